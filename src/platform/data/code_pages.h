@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringDecoder>
+
+namespace morvek {
+
+/// For a Windows or DOS code page by its number; Windows-1252 if it is unknown.
+QStringDecoder decoderOfCodePage(int codePage);
+
+/// For a .dbf table: by the text of its .cpg file, else by the code-page byte of its header, else
+/// Windows-1252.
+QStringDecoder decoderOfTable(const QString& cpgText, int codePageByte);
+
+} // namespace morvek
