@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/data/rich_text.h"
+#include "platform/map/drawing.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <functional>
+
+namespace morvek {
+
+/// Pages that are ready to be printed.
+struct PrintJob {
+    QPageLayout::Orientation orientation;
+    std::function<void(QPainter&, QPagedPaintDevice&)> paint;
+};
+
+/// As shapes, undistorted, as large as the page allows. The job refers to the map's layers.
+PrintJob mapJob(const MapPicture& map, bool landscape);
+
+/// A window's image, at its designed size or smaller.
+PrintJob imageJob(const QImage& image, Twips designWidth);
+
+/// The characters from `start` to `end`, or the whole text if there are none.
+PrintJob textJob(const RichText& text, int start, int end);
+
+/// The current printer. Every failure is thrown.
+class Printer {
+public:
+    /// For the set-up dialog to change.
+    QPrinter& settings();
+
+    QString driverName();
+
+    void print(const PrintJob& job);
+
+    /// As PDF, which is what the print system takes, on the current printer's paper.
+    void printToFile(const PrintJob& job, const QString& path);
+
+private:
+    std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
+};
+
+} // namespace morvek

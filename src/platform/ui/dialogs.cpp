@@ -1,0 +1,47 @@
+#include "platform/ui/dialogs.h"
+
+#include "platform/ui/messages.h"
+#include "platform/ui/twips.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace morvek {
+
+QString askForSaveFile(QWidget& owner, const SaveRequest& request)
+{
+    QFileDialog dialog(&owner, request.title, QDir::currentPath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QString("%1 (*.%2)").arg(request.typeName, request.extension));
+    if (request.addsExtension)
+        dialog.setDefaultSuffix(request.extension);
+    dialog.selectFile(request.proposal);
+    dialog.resize(toPixels(9000_twips), toPixels(6000_twips));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool setUpPrinter(QWidget& owner, Printer& printer)
+{
+    QPrintDialog dialog(&printer.settings(), &owner);
+    dialog.setWindowTitle("Druckereinrichtung");
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+    // This dialog prints nothing yet, so its button must not say so.
+    for (const auto* buttons : dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly))
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText("OK");
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void printOn(Printer& printer, const PrintJob& job)
+{
+    const QString file = printer.settings().outputFileName();
+    if (QFileInfo::exists(file) && !confirm(QString("Soll die Datei „%1“ ersetzt werden?").arg(file)))
+        return;
+    const Hourglass hourglass;
+    printer.print(job);
+}
+
+} // namespace morvek

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/map/drawing.h"
+#include "platform/ui/controls.h"
+
+#include <QTimer>
+
+namespace morvek {
+
+class Printer;
+
+/// A press of a mouse button on a map; `position` is in the control's own pixels.
+struct MousePress {
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+    QPointF position;
+
+    bool isLeftAlone() const { return buttons == Qt::LeftButton && modifiers == Qt::NoModifier; }
+    bool isLeftWithShift() const { return buttons == Qt::LeftButton && modifiers == Qt::ShiftModifier; }
+};
+
+/// A map in a window. It is drawn into a backing image, which painting only copies. A frame lies
+/// over the map's edge.
+class MapControl : public Control<QFrame> {
+    Q_OBJECT
+
+public:
+    MapControl(QWidget* container, const QString& name, Place place);
+
+    /// Changes show after the next `Refresh`.
+    MapLayerList& layers() { return m_layers; }
+
+    /// Both have the control's proportions. The extent survives new layers and a new size.
+    MapRectangle FullMapExtent() const;
+    MapRectangle Extent() const;
+
+    /// Shows at least `extent`, as far as the limits of zooming allow.
+    void setExtent(const MapRectangle& extent);
+
+    /// All requests of one handler become one drawing, after the handler has ended.
+    void Refresh();
+
+    void setMapCursor(MapCursor pointer);
+
+    /// For a `mouseDown` handler: each goes on until the button is released.
+    void DragRectangle() { m_drag = Drag::Rectangle; }
+    void PanInteractive() { m_drag = Drag::Pan; }
+    bool isPanning() const { return m_drag == Drag::Pan; }
+
+    MapPoint ControlToMapPoint(QPointF position) const { return view().toMap(position); }
+    double ControlToMapDistance(Twips length) const { return view().toMap(length); }
+
+    /// Returns at once; the flashes follow.
+    void FlashShape(MapPoint point, int times);
+
+    /// Outlines `rectangle` on the surface only, in place of the one outlined before.
+    void DrawShape(const MapRectangle& rectangle, Colour outline);
+
+    /// Into `file`, or on the current printer if that is empty.
+    void PrintMap(Printer& printer, const QString& file, bool landscape) const;
+    void ExportMetafile(const QString& file, double scale) const;
+    void ExportBitmap(const QString& file, double scale) const;
+
+signals:
+    void mouseDown(const morvek::MousePress& press);
+    void mouseMoved();
+    void doubleClicked();
+
+    /// The end of a `DragRectangle` that was more than a click.
+    void rectangleDragged(const morvek::MapRectangle& rectangle);
+
+    /// After a drawing, for every layer from the bottom up, hidden ones included; so index 0 comes last.
+    void afterLayerDrawn(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Drag { None, Rectangle, Pan };
+
+    /// The extent, in terms that do not depend on the control's size.
+    struct Zoom {
+        MapPoint centre;
+        double magnification;
+    };
+
+    struct Outline {
+        MapRectangle rectangle;
+        Colour colour;
+    };
+
+    MapPicture picture() const;
+    ViewTransform view() const;
+    void draw();
+    void endDrag();
+    void paintOverlays(QPainter& painter) const;
+
+    MapLayerList m_layers;
+    std::optional<Zoom> m_zoom; ///< none: the full extent
+    QImage m_image;
+    bool m_drawingDue = false;
+
+    MapCursor m_pointer = MapCursor::Default;
+    Drag m_drag = Drag::None;
+    QPointF m_pressed;
+    QPointF m_dragged;
+
+    std::optional<Outline> m_outline;
+    MapPoint m_flashed;
+    int m_flashPhasesLeft = 0; ///< lit while it is odd
+    QTimer m_flashTimer;
+};
+
+} // namespace morvek
