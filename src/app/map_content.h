@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/layer_switches.h"
+#include "app/legend_switch.h"
+#include "app/theme_menus.h"
+#include "queries/numeric/class_panel.h"
+#include "queries/text/text_query.h"
+
+namespace morvek {
+
+/// Every road by which the houses get their symbols, and what each road resets of the others.
+class MapContent {
+public:
+    struct Pieces {
+        MapControl& map;
+        LayerSwitches& switches;
+        ThemeMenus& menus;
+        LegendSwitch& legend;
+        ClassPanel& classPanel;
+    };
+
+    /// Starts with the plain base map.
+    MapContent(QWidget* toolbar, const Town& town, const Pieces& pieces);
+
+    void drawTheme(Menu menu, const MenuEntry& entry);
+    void AbfragenZeichnen(const std::vector<TextQuery>& queries);
+    void drawNumericQuery();
+    void drawSearchResult(const CategoryRenderer& result);
+
+    /// Leaves menus, legend and class panel as they are.
+    void drawBaseMap(int houseLayers = 1);
+
+private:
+    void removeTheme();
+    void drawClasses(ClassSettings settings, Statistics statistics);
+    void setRenderer(int index, Renderer renderer);
+
+    const Town& m_town;
+    Pieces m;
+    Button cmdThematikAus1600;
+};
+
+} // namespace morvek
