@@ -1,0 +1,33 @@
+# Copies the files of FROM into TO, but leaves every data set alone of which the user has put a file there, in
+# whatever letter case. LEDGER holds the checksums of what was copied before, and so tells ours from theirs.
+cmake_minimum_required(VERSION 3.25)
+
+if(EXISTS "${LEDGER}")
+    file(STRINGS "${LEDGER}" ours)
+endif()
+
+file(GLOB present RELATIVE "${TO}" "${TO}/*")
+foreach(name IN LISTS present)
+    string(TOLOWER "${name}" lower)
+    if(lower MATCHES "^(.*)\\.(shp|shx|dbf|mdb|rtf)$")
+        set(stem "${CMAKE_MATCH_1}")
+        file(MD5 "${TO}/${name}" sum)
+        if(NOT "${sum} ${name}" IN_LIST ours)
+            list(APPEND theirs "${stem}")
+        endif()
+    endif()
+endforeach()
+
+file(MAKE_DIRECTORY "${TO}")
+file(GLOB offered RELATIVE "${FROM}" "${FROM}/*")
+foreach(name IN LISTS offered)
+    cmake_path(GET name STEM stem)
+    string(TOLOWER "${stem}" stem)
+    if(NOT stem IN_LIST theirs)
+        file(MD5 "${FROM}/${name}" sum)
+        if(NOT "${sum} ${name}" IN_LIST ours)
+            file(APPEND "${LEDGER}" "${sum} ${name}\n")
+        endif()
+        file(COPY_FILE "${FROM}/${name}" "${TO}/${name}" ONLY_IF_DIFFERENT)
+    endif()
+endforeach()
