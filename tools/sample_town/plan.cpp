@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 #include <QTransform>
+#include <QtMath>
 
 // The town is laid out with straight cuts through convex polygons, which cannot go wrong, and is then bent.
 
@@ -117,6 +118,19 @@ QPolygonF band(const QPolygonF& line, double width)
     return right << left;
 }
 
+/// The stretch of a side on which houses stand. It keeps away from the corners, the more the sharper they
+/// are.
+QLineF frontOf(const QPolygonF& row, qsizetype side)
+{
+    const QLineF edge = edgeOf(row, side);
+    const auto margin = [&](qsizetype neighbour) {
+        const double turn =
+            qDegreesToRadians(degreesOf(edgeOf(row, neighbour % row.size())) - degreesOf(edge));
+        return std::min(0.4, 3 * std::abs(std::tan(turn / 2)) / edge.length());
+    };
+    return {edge.pointAt(margin(side + row.size() - 1)), edge.pointAt(1 - margin(side + 1))};
+}
+
 class Planner {
 public:
     Plan draw(int houseCount) &&
@@ -149,7 +163,7 @@ private:
         int index;
         int count;
 
-        QPointF at(double share) const { return edgeOf(row, side).pointAt((index + share) / count); }
+        QPointF at(double share) const { return frontOf(row, side).pointAt((index + share) / count); }
     };
 
     QLineF mainStreet(size_t index) const
@@ -248,7 +262,9 @@ private:
         for (const auto& [name, place] : churches) {
             const QPolygonF yard = clearBlockAt(place);
             m_plan.greens.push_back({"Kirchhof", bentArea(rounded(inset(yard, 4), true, 1))});
-            addBuilding(name, church(0.85), centreOf(yard), m_dice.between(-10, 10));
+            const QPointF centre = centreOf(yard);
+            const double room = chordOf(yard, {centre, centre + heading(0)}).length();
+            addBuilding(name, church(std::min(0.9, room / 92)), centre, m_dice.between(-10, 10));
         }
 
         const QPolygonF cloister = clearBlockAt({560, 860});
@@ -400,13 +416,13 @@ private:
             for (qsizetype side = 0; side < row.size(); ++side)
                 if (edgeOf(row, side).length() > 12) {
                     sides.push_back({block, row, side});
-                    total += edgeOf(row, side).length();
+                    total += frontOf(row, side).length();
                 }
         }
         double walked = 0;
         int placed = 0;
         for (Frontage frontage : sides) {
-            walked += edgeOf(frontage.row, frontage.side).length();
+            walked += frontOf(frontage.row, frontage.side).length();
             frontage.count = qRound(count * walked / total) - placed;
             placed += frontage.count;
             for (frontage.index = 0; frontage.index < frontage.count; ++frontage.index)

@@ -62,11 +62,18 @@ struct Stamp {
             centre = std::fmod(marker.size, 2) / 2;
         }
         const int reach = int(marker.size + marker.outline) + 1;
-        QImage sheet(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32_Premultiplied);
-        sheet.fill(Qt::transparent);
-        QPainter painter(&sheet);
+        const QSize size(2 * reach + 1, 2 * reach + 1);
+
+        // Drawn large and then reduced, because Qt smears a line that is thinner than a pixel.
+        constexpr int Enlargement = 4;
+        QImage large(size * Enlargement, QImage::Format_ARGB32_Premultiplied);
+        large.fill(Qt::transparent);
+        QPainter painter(&large);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(Enlargement, Enlargement);
         marker.draw(painter, {reach + centre, reach + centre});
+        painter.end();
+        const QImage sheet = large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
         QRect inked;
         for (int y = 0; y < sheet.height(); ++y)

@@ -16,7 +16,8 @@
 namespace morvek {
 namespace {
 
-constexpr double MarginMillimetres = 10;
+/// Just beyond the half inch that some printers cannot reach.
+constexpr double MarginMillimetres = 13;
 constexpr double TwipsPerInch = 1440;
 
 /// The largest rectangle of these proportions, at most `widest`, in the middle of the page.
@@ -33,6 +34,7 @@ void run(const PrintJob& job, QPagedPaintDevice& pages)
     QPainter painter;
     if (!painter.begin(&pages))
         throw Error::printing("Der Drucker nimmt den Auftrag nicht an.");
+    painter.setTransform({}); // a QPrinter remembers the last one of its previous job
     job.paint(painter, pages);
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QSettings>
 #include <QToolTip>
 
 namespace morvek {
@@ -31,6 +32,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setAttribute(Qt::AA_DontUseNativeDialogs);
     setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The program keeps no settings, but Qt's file dialog would store its own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
     if (m_german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_german);
     setStyle(new Style);

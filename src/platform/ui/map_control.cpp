@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds FlashPhase(110);
 MapControl::MapControl(QWidget* container, const QString& name, Place place) : Control(container, name, place)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setColour(QPalette::WindowText, 0x8A9297_bgr); // of the frame
+    setColour(QPalette::WindowText, 0x4B5257_bgr); // of the frame
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     m_flashTimer.callOnTimeout([this] {

@@ -1,0 +1,92 @@
+#include "platform/data/files.h"
+#include "support/fixtures.h"
+#include "windows/help_window.h"
+
+#include <QTextBlock>
+
+namespace morvek::test {
+namespace {
+
+class Help : public testing::Test {
+protected:
+    void inHelp(const std::function<void()>& actions)
+    {
+        bool opened = false;
+        user.expectModal([&](QDialog&) {
+            opened = true;
+            actions();
+        });
+        user.click("cmdHilfe");
+        EXPECT_TRUE(opened);
+    }
+
+    QTextEdit& text() { return user.find<QTextEdit>("RTF1"); }
+    QString selected() { return text().textCursor().selectedText(); }
+
+    TownFolder folder;
+    User user{folder.path()};
+};
+
+TEST_F(Help, EveryTopicLeadsToItsHeading)
+{
+    inHelp([&] {
+        EXPECT_EQ(selected(), "");
+        for (const QString& topic : FormHilfe::Topics.first(8)) {
+            user.pick("cboSuchen", topic);
+            EXPECT_EQ(selected(), topic);
+            EXPECT_EQ(text().textCursor().block().text(), topic);
+            EXPECT_TRUE(text().rect().contains(text().cursorRect()));
+        }
+        user.pick("cboSuchen", "Ebenen");
+        EXPECT_EQ(text().cursorRect().top(), 0);
+    });
+}
+
+TEST_F(Help, PagingKeepsItsOwnPlaceFromOneOpeningToTheNext)
+{
+    inHelp([&] {
+        user.click("cmdAnfang");
+        EXPECT_FALSE(user.find("cmdVor").isEnabled());
+        user.pick("cboSuchen", "Quellen");
+        user.click("cmdZurück");
+        EXPECT_EQ(selected(), "Ebenen");
+        user.click(*user.find("formHilfe").findChild<QWidget*>("cmdEnde"), {5, 5});
+        EXPECT_TRUE(text().textCursor().atEnd() && !user.find("cmdZurück").isEnabled());
+        user.click("cmdVor");
+    });
+    inHelp([&] {
+        EXPECT_EQ(user.text("cboSuchen"), "Navigationsleiste");
+        user.click("cmdVor");
+        EXPECT_EQ(selected(), "Quellen");
+    });
+}
+
+TEST_F(Help, EnterWalksThroughTheHitsAndStartsAgain)
+{
+    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1 Tor Stadttor\par TORweg.})");
+    inHelp([&] {
+        user.fill("cboSuchen", " tor ");
+        std::vector<int> hits;
+        for (int round = 0; round < 4; ++round) {
+            user.press(Qt::Key_Return);
+            user.press(Qt::Key_Left);
+            user.type("x");
+            hits.push_back(selected().isEmpty() ? -1 : text().textCursor().selectionStart());
+            user.press(Qt::Key_Return);
+        }
+        EXPECT_THAT(hits, ElementsAre(9, 13, -1, 9));
+        EXPECT_EQ(text().toPlainText(), "Tor Stadttor\nTORweg.");
+    });
+}
+
+TEST_F(Help, AnUnreadableTextGivesAMessage)
+{
+    writeFile(folder.filePath("Hilfe.rtf"), "kein RTF");
+    user.click("cmdHilfe");
+    QFile::remove(folder.filePath("Hilfe.rtf"));
+    user.click("cmdHilfe");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("RTF-Format"), Mentions("nicht gefunden")));
+}
+
+} // namespace
+} // namespace morvek::test

@@ -1,0 +1,179 @@
+#include "queries/numeric/numeric_query.h"
+#include "support/fixtures.h"
+
+namespace morvek::test {
+namespace {
+
+TEST(NumericLimits, AreSettledAndWrittenInTheUsersLocale)
+{
+    const struct {
+        const char* locale;
+        Statistics column;
+        const char* typed;
+        const char* settled;
+        const char* secondRow;
+    } cases[] = {
+        {"de_DE", {0, 8}, "9 9 9 9 9 9", "2 3 4 5 6 7", "2"},
+        {"de_DE", {0, 100}, "0 0 0 0 0 0", "14 28 42 56 70 84", "15 - 28"},
+        {"de_DE", {1540, 1600}, "0 0 0 0 0 0", "1548 1557 1565 1574 1582 1590", "1549 - 1557"},
+        {"en_US", {7, 10}, "0 0 0 0 0 0", "7 8 8 9 9 10", "8 - 8"},
+        {"en_US", {-100, 100}, "0 0 0 0 0 0", "28 56 84 112 140 168", "29 - 56"},
+        {"en_US", {0, 9}, "2 3 4 5 6 7", "2 3 4 5 6 7", "3 - 3"},
+        {"en_US", {0, 9.5}, "2 3 4 5 6 07", "1 3 4 5 7 8", "2 - 3"},
+        {"de_DE", {0, 10000}, "2,5 0 9000 0 00 8", "2,5 2800 9000 5600 00 8", "3,5 - 2800"},
+        {"en_US", {0, 10000}, "1000.14 0 0 0 0 0", "1000.14 2800 4200 5600 7000 8400", "1001.14 - 2800"},
+    };
+    for (const auto& [locale, column, typed, settled, secondRow] : cases) {
+        const WithLocale user(locale);
+        ClassSettings settings;
+        std::ranges::copy(QString(typed).split(' '), settings.limits.begin());
+        settings.limits = settleLimits(settings.limits, column);
+        EXPECT_THAT(settings.limits, testing::ElementsAreArray(QString(settled).split(' '))) << typed;
+        EXPECT_EQ(QuantitZeichenerklaerung(settings, column).rows[1].text, secondRow) << typed;
+    }
+    for (const auto& [locale, text] :
+         {std::pair("de_DE", "2.500"), {"en_US", "2,500"}, {"en_US", "inf"}, {"en_US", " "}}) {
+        const WithLocale user(locale);
+        EXPECT_FALSE(parseLimits({text, "0", "0", "0", "0", "0"})) << text;
+    }
+}
+
+class NumericQuery : public testing::Test {
+protected:
+    void takeColumn(const QString& field)
+    {
+        user.identify(house(0));
+        user.clickRow(field);
+        user.click("txtQuantitAbfrage");
+    }
+
+    void draw() { user.click("cmdQuantitAbfrZeichnen"); }
+
+    TownFolder folder{{{{"Vorname"}, {"Schoss", FieldKind::Real}, {"Wenig", FieldKind::Real}},
+                       {{"a", "0", "0"},
+                        {"b", "1", "1"},
+                        {"c", "15", "2"},
+                        {"d", "16", "6"},
+                        {"e", "29", "7"},
+                        {"f", "105", "8"},
+                        {"g", "", ""}}}};
+    User user{folder.path()};
+};
+
+TEST_F(NumericQuery, EachHouseLiesInTheClassWhoseRowNamesIt)
+{
+    takeColumn("Wenig");
+    draw();
+    EXPECT_THAT(rowsOfHouses(user, 7), ElementsAre("", "1", "2", "6", "über 6", "über 6", ""));
+
+    // The first limit is computed as 14.7 and shown as 15.
+    takeColumn("Schoss");
+    draw();
+    EXPECT_THAT(rowsOfHouses(user, 7),
+                ElementsAre("", "unter 15", "unter 15", "16 - 29", "16 - 29", "über 88", ""));
+    EXPECT_EQ(user.legend().first() + ' ' + user.text("chkLayer0") + ' ' + user.text("lblMaximum2"),
+              "Schoss Schoss 105");
+
+    user.fill("txtKlasse1", "100");
+    user.fill("txtKlasse2", "3");
+    draw();
+    EXPECT_THAT(houseColours(user, 6), ElementsAre(Water, Cyan, Cyan, Cyan, Cyan, Red))
+        << "limits out of order";
+    EXPECT_THAT(user.messages(), IsEmpty());
+}
+
+TEST_F(NumericQuery, ChosenSizesAndColoursReachMapAndLegend)
+{
+    takeColumn("Wenig");
+    user.pick("cboNumFarbe1", "Schwarz");
+    user.pick("cboQuantitGroesse2", "0");
+    draw();
+    EXPECT_THAT(houseColours(user, 3), ElementsAre(Water, Black, Water));
+    EXPECT_EQ(std::pair(legendColour(user, 1), legendColour(user, 2)), std::pair(Black, White));
+
+    user.click("cmdKlassenZurück");
+    EXPECT_EQ(user.text("txtKlasse6"), "0");
+    draw();
+    EXPECT_THAT(houseColours(user, 3), ElementsAre(Water, Black, PaleGreen));
+}
+
+TEST_F(NumericQuery, LegendAppearsAlsoWhileTheSwitchIsCleared)
+{
+    user.pick("cboBerufe16Jh", "Handel");
+    takeColumn("Wenig");
+    user.click("chkZeichenerkl");
+    draw();
+    EXPECT_EQ(user.legend().value(0), "Wenig");
+    EXPECT_EQ(user.text("cboBerufe16Jh"), "Erster Beruf");
+    user.click("cmdThematikAus1600");
+    EXPECT_FALSE(user.sees("formZeichen") || user.sees("frmKlassen"));
+}
+
+TEST_F(NumericQuery, BadColumnsAndLimitsAreRefused)
+{
+    takeColumn("Schoss");
+    user.pick("cboThemenkombinationen", "Berufsobergr1/Geschlecht");
+    for (const char* column : {"Vorname", "Unbekannt"}) {
+        user.fill("txtQuantitAbfrage", column);
+        draw();
+        EXPECT_THAT(user.messages(), ElementsAre("Sie haben einen ungültigen Spaltennamen eingegeben!"));
+        EXPECT_EQ(user.switches().size(), user.map().layers().size());
+    }
+    takeColumn("Schoss");
+    for (const char* limit : {"", "viel"}) {
+        user.fill("txtKlasse3", limit);
+        draw();
+        EXPECT_THAT(user.messages(), ElementsAre(Mentions("Die Klassengrenzen vollständig angeben")));
+        EXPECT_THAT(houseColours(user, 7), testing::Each(Brick));
+    }
+}
+
+TEST_F(NumericQuery, BoxesSpeakUpOncePerEntry)
+{
+    user.identify(OpenWater);
+    user.click("txtQuantitAbfrage");
+    user.click("txtQuantitAbfrage");
+    EXPECT_THAT(user.messages(), ElementsAre("In der Tabelle eine Spalte auswählen!"));
+    EXPECT_FALSE(user.sees("frmKlassen"));
+
+    takeColumn("Schoss");
+    EXPECT_EQ(user.legend().value(0), "Schossveranlagung 1602/03");
+    user.click("txtKlasse1");
+    user.click("lblZ1");
+    user.click("txtKlasse1");
+    user.type("1");
+    EXPECT_THAT(user.messages(), IsEmpty()) << "a visit to another window does not leave the box";
+    user.press(Qt::Key_Tab);
+    EXPECT_THAT(user.messages(), ElementsAre("Dieser Wert muß größer als 1 sein!"));
+    EXPECT_EQ(user.text("txtKlasse1") + '|' + user.text("txtKlasse2") + '|' + user.text("txtKlasse3"),
+              "1||0");
+}
+
+TEST_F(NumericQuery, OtherRoadsResetTheirShareOfIt)
+{
+    const auto query = [this] {
+        user.pick("cbo1600Abfrage", "1 Abfrage");
+        user.click("cmd1600Abfrage1");
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[this] { user.pick("cboBerufe2", "Handel"); }, "Wenig|2|8|open"},
+        {[this] { user.pick("cboWeitereThemen16Jh", "Geschlecht"); }, "Wenig|2|8|open"},
+        {[this] { user.pick("cboWeitereThemen16Jh", "Besitz bis"); }, "Spaltenname|0||open"},
+        {[this] { user.pick("cboSteuerGebaude", "Saal"); }, "Spaltenname|0||open"},
+        {[this] { user.pick("cboThemenkombinationen", "Berufsobergr1/Besitz von"); },
+         "Spaltenname|0||closed"},
+        {[this] { user.click("cmdThematikAus1600"); }, "Spaltenname|2|8|closed"},
+        {query, "Spaltenname|2||closed"},
+    };
+    for (const auto& [road, state] : cases) {
+        takeColumn("Wenig");
+        draw();
+        road();
+        const QStringList seen{user.text("txtQuantitAbfrage"), user.text("txtKlasse1"),
+                               user.text("lblMaximum2"), user.sees("frmKlassen") ? "open" : "closed"};
+        EXPECT_EQ(seen.join('|'), state);
+    }
+}
+
+} // namespace
+} // namespace morvek::test

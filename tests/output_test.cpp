@@ -1,0 +1,328 @@
+#include "platform/data/files.h"
+#include "support/fixtures.h"
+
+#include <QMenuBar>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace morvek::test {
+namespace {
+
+/// A CUPS of our own, whose one printer keeps its jobs.
+class PrintServer {
+public:
+    explicit PrintServer(bool accepting = true)
+    {
+        const QString socket = qEnvironmentVariable("CUPS_SERVER");
+        const auto write = [&](const QString& name, QString content) {
+            writeFile(m_folder.filePath(name), content.replace("@", m_folder.path()).toUtf8());
+        };
+        write("cupsd.conf", "Listen " + socket +
+                                "\nPreserveJobFiles Yes\nBrowsing No\n"
+                                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
+        write("cups-files.conf",
+              "ServerRoot @\nRequestRoot @/jobs\nTempDir @/temp\nCacheDir @\nStateDir @\n"
+              "AccessLog @/log\nErrorLog @/log\nPageLog @/log\nPrintcap @/printcap\nFileDevice Yes\n");
+        write("printers.conf",
+              QString("<DefaultPrinter Labor>\nMakeModel Labordrucker\nDeviceURI file:///dev/null\n"
+                      "State Idle\nAccepting %1\n</DefaultPrinter>\n")
+                  .arg(accepting ? "Yes" : "No"));
+        QDir(m_folder.path()).mkdir("jobs");
+        QDir(m_folder.path()).mkdir("temp");
+        QFile::remove(socket);
+        m_cupsd.start("/usr/sbin/cupsd", {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s",
+                                          m_folder.filePath("cups-files.conf")});
+        if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, 60'000))
+            throw std::runtime_error("cupsd has not started");
+    }
+
+    ~PrintServer()
+    {
+        m_cupsd.terminate();
+        m_cupsd.waitForFinished();
+    }
+
+    QStringList jobs() const
+    {
+        QStringList files;
+        for (const QFileInfo& job : QDir(m_folder.filePath("jobs"), "d*").entryInfoList())
+            files << job.filePath();
+        return files;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_cupsd;
+};
+
+/// No file grows beyond a few bytes while it lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit little{1000, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &little);
+    }
+
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before;
+};
+
+class Output : public testing::Test {
+public:
+    void SetUp() override
+    {
+        user.pick("cboSteuerGebaude", "Gebäudeart");
+        user.click("chkLayer2");
+    }
+
+    QString file(const QString& name) const { return target.filePath(name); }
+
+    void expectSaveDialog(const QString& path)
+    {
+        user.expectModal([this, path](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")
+                ->setText(path); // typing would open a list of completions
+            user.press(Qt::Key_Return);
+        });
+    }
+
+    void exportMetafile(const QString& path)
+    {
+        expectSaveDialog(path);
+        user.click("cmdMetafile");
+    }
+
+    void exportBitmap(const QString& path)
+    {
+        user.expectModal([&](QDialog&) {
+            EXPECT_FALSE(user.sees("btnOK"));
+            expectSaveDialog(path);
+            user.click("btnFile");
+            user.click("btnOK");
+        });
+        user.click("cmdJpg");
+    }
+
+    void openPrintWindow()
+    {
+        user.expectModal(&QDialog::accept);
+        user.click("cmdDrucken");
+    }
+
+    void printMapTo(const QString& path)
+    {
+        openPrintWindow();
+        if (!user.sees("Text1"))
+            user.click("Check1");
+        user.fill("Text1", path);
+        user.press(Qt::Key_Return);
+    }
+
+    /// Answers the question before the help text is printed with `key`.
+    void printHelp(Qt::Key key, const QString& topic = {})
+    {
+        user.expectModal([=, this](QDialog& help) {
+            if (!topic.isEmpty())
+                user.pick("cboSuchen", topic);
+            user.expectModal([=, this](QDialog& question) {
+                user.press(key);
+                EXPECT_FALSE(question.isVisible());
+            });
+            auto& menu = *help.findChild<QMenuBar*>();
+            user.click(menu, menu.actionGeometry(help.findChild<QAction*>("mnuDrucken")).center());
+        });
+        user.click("cmdHilfe");
+    }
+
+    QImage pageOf(const QString& pdf) const
+    {
+        run("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, file("page")});
+        return QImage(file("page.png"));
+    }
+
+    /// The page holds the map as shapes, undistorted, from margin to margin.
+    void expectMapOn(const QString& pdf, bool landscape)
+    {
+        const QImage page = pageOf(pdf);
+        const QRect ink = boundsWithout(page, White);
+        EXPECT_EQ(page.width() > page.height(), landscape);
+        EXPECT_GT(ink.width(), 0.85 * page.width());
+        EXPECT_NEAR(double(ink.width()) / ink.height(), 1900.0 / 1185, 0.01);
+        EXPECT_LT(differenceOf(page.copy(ink), user.look("Map1")), 9);
+        EXPECT_EQ(run("pdfimages", {"-list", pdf}).count('\n'), 2) << "a heading, and no image";
+    }
+
+    TownFolder folder;
+    QTemporaryDir target;
+    User user{folder.path()};
+};
+
+TEST_F(Output, BitmapIsTheMapDrawnAtTwiceItsSize)
+{
+    exportBitmap(file("karte.bmp"));
+    run("convert", {"bmp:" + file("karte.bmp"), file("karte.png")});
+    const QImage bitmap(file("karte.png")), screen = user.look("Map1");
+    EXPECT_EQ(bitmap.size(), 2 * screen.size());
+    EXPECT_LT(differenceOf(bitmap, screen), 6);
+    EXPECT_GT(countOf(bitmap, Orange), 4 * countOf(screen, Orange));
+    EXPECT_FALSE(user.sees("formMorvek1600Jpeg"));
+}
+
+TEST_F(Output, MetafileHoldsShapesHolesAndLabels)
+{
+    exportMetafile(file("karte"));
+    run("emf2svg-conv", {"-i", file("karte.emf"), "-o", file("karte.svg")});
+    const QString svg = readFile(file("karte.svg"));
+    const auto count = [&](const char* pattern) { return svg.count(QRegularExpression(pattern)); };
+    const auto housesOf = [&](const QStringList& types) {
+        const Column& column = *user.map().layers().LayerAt(0).data->Records().column("Gebaeudear");
+        return std::ranges::count_if(column.valueIndexOf,
+                                     [&](size_t i) { return types.contains(column.values[i].text); });
+    };
+
+    EXPECT_EQ(count("<path[^>]*fill=\"#FF8000\""), housesOf({"Haus"}));
+    EXPECT_EQ(count("<ellipse"), housesOf({"Hof", "Scheune", "Torweg", "Stadtwaage", "Brotscharren"}));
+    EXPECT_EQ(count(R"(<path[^>]*d="M[^"]*M[^"]*"[^>]*fill="#808080")"), 1) << "the cloister";
+    EXPECT_GE(count("<path[^>]*stroke=\"#800000\"[^>]*fill=\"none\""), 8) << "the wall between its gates";
+    EXPECT_THAT(svg, Mentions("Mühlenweg"));
+    EXPECT_EQ(count("<image"), 0);
+}
+
+TEST_F(Output, MetafileDialogAsksBeforeItOverwritesAndACancelWritesNothing)
+{
+    user.expectModal(&QDialog::reject);
+    user.click("cmdMetafile");
+    EXPECT_THAT(QDir::current().entryList({"*.emf"}), IsEmpty());
+
+    writeFile(file("alt.emf"), "alt");
+    exportMetafile(file("alt"));
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("existiert bereits")));
+    EXPECT_EQ(readFile(file("alt.emf")), "alt");
+
+    user.answer = QMessageBox::Yes;
+    exportMetafile(file("alt"));
+    EXPECT_EQ(readFile(file("alt.emf")).mid(40, 4), " EMF");
+}
+
+TEST_F(Output, AFailedWriteIsReportedAndLeavesTheOldFile)
+{
+    user.answer = QMessageBox::Yes;
+    const QString path = file("alt.emf");
+    writeFile(path, "alt");
+    for (const auto write : {&Output::exportMetafile, &Output::exportBitmap, &Output::printMapTo}) {
+        {
+            const FullDisk full;
+            (this->*write)(path);
+        }
+        EXPECT_THAT(user.messages(),
+                    testing::Contains(testing::AllOf(Mentions(path), Mentions("nicht genug Platz"))));
+        EXPECT_EQ(readFile(path), "alt");
+        EXPECT_THAT(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("alt.emf"));
+    }
+
+    // Not even root may write there.
+    for (const auto& [name, reason] : {std::pair("/sys/karte.prn", "geschrieben"),
+                                       {"fehlt/karte.prn", "nicht gefunden"},
+                                       {"/dev/full", "keine gewöhnliche"}}) {
+        printMapTo(name);
+        EXPECT_THAT(user.messages(), ElementsAre(Mentions(reason)));
+        EXPECT_TRUE(user.sees("PrinterForm"));
+    }
+}
+
+TEST_F(Output, PrintFileHoldsTheMapInEitherOrientation)
+{
+    user.expectModal(&QDialog::reject);
+    user.click("cmdDrucken");
+    EXPECT_FALSE(user.sees("PrinterForm"));
+
+    user.click(user.map(), {500, 300});
+    printMapTo("quer.prn");
+    EXPECT_FALSE(user.sees("PrinterForm"));
+    expectMapOn(folder.filePath("quer.prn"), true);
+
+    openPrintWindow();
+    user.click("optHochformat");
+    expectSaveDialog(file("hoch.prn"));
+    user.click("Command3");
+    user.click("Command1");
+    expectMapOn(file("hoch.prn"), false);
+}
+
+TEST_F(Output, PrinterGetsHelpMapAndWindowImagesOneAfterTheOther)
+{
+    const PrintServer server;
+    printHelp(Qt::Key_Escape);
+    printHelp(Qt::Key_Return, "Quellen");
+    printHelp(Qt::Key_Return);
+    for (const char* button :
+         {"Command1", "cmdZeichenerklDrucken", "cmdSuchfelder", "cmdGesamtFensterDrucken"}) {
+        openPrintWindow();
+        user.click(button);
+        EXPECT_EQ(user.sees("PrinterForm"), QString(button) == "cmdGesamtFensterDrucken");
+    }
+    EXPECT_FALSE(user.sees("formAccess"));
+    EXPECT_THAT(user.messages(), IsEmpty());
+
+    const QStringList jobs = server.jobs();
+    ASSERT_EQ(jobs.size(), 6);
+    EXPECT_EQ(run("pdftotext", {jobs[0], "-"}).trimmed(), "Quellen");
+    EXPECT_THAT(run("pdftotext", {jobs[1], "-"}),
+                testing::AllOf(Mentions("Navigationsleiste"), Mentions("ist erfunden")));
+    expectMapOn(jobs[2], true);
+    const QImage windows[] = {user.look("formZeichen"), user.look("formAccess"),
+                              user.window().grab().toImage()};
+    for (qsizetype job = 3; const QImage& window : windows) {
+        const QImage page = pageOf(jobs[job++]);
+        EXPECT_LT(
+            differenceOf(page.copy(boundsWithout(page, White)), window.copy(boundsWithout(window, White))), 9)
+            << job;
+    }
+}
+
+TEST_F(Output, PrintingThatCannotSucceedSaysWhy)
+{
+    printHelp(Qt::Key_Return);
+    EXPECT_THAT(user.messages(),
+                ElementsAre("Fehler : 3\nEs kann nicht gedruckt werden.\nEs ist kein Drucker eingerichtet."));
+
+    user.click("chkZeichenerkl");
+    openPrintWindow();
+    user.click("cmdZeichenerklDrucken");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("nicht eingeschaltet")));
+}
+
+TEST_F(Output, APrinterThatRefusesTheJobIsReported)
+{
+    const PrintServer server(false);
+    openPrintWindow();
+    user.click("Command1");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("„Labor“ nimmt den Auftrag nicht an")));
+}
+
+TEST_F(Output, APdfFileChosenAsPrinterIsNotReplacedUnasked)
+{
+    user.expectModal([&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
+        dialog.accept();
+    });
+    user.click("cmdDrucken");
+    user.click("cmdGesamtFensterDrucken");
+    const QByteArray first = readFile(file("druck.pdf"));
+    user.click("Command1");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("ersetzt werden?")));
+    EXPECT_EQ(readFile(file("druck.pdf")), first);
+}
+
+} // namespace
+} // namespace morvek::test

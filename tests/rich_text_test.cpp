@@ -1,0 +1,51 @@
+#include "platform/data/rich_text.h"
+#include "support/fixtures.h"
+
+namespace morvek::test {
+namespace {
+
+QString plain(const RichText& text)
+{
+    QStringList lines;
+    for (const Paragraph& paragraph : text) {
+        lines << "";
+        for (const TextRun& run : paragraph.runs)
+            lines.last() += run.text;
+    }
+    return lines.join('\n');
+}
+
+TEST(RichText, ReadsTheTextAndNothingElse)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(eins\par zwei\tab drei \{\\\})", "eins\nzwei\tdrei {\\}"},
+        {"Zeilen\r\nenden z\\'e4hlen \\'84nicht\\'93", "Zeilenenden zählen „nicht“"},
+        {R"(\ansicpg850 \'81ber)", "über"},
+        {R"({\fonttbl{\f1\fcharset204 X;}}\f1\'c4\'e0)", "Да"},
+        {R"(\u8364?\uc2\u228\'61\'65!{\uc0\u-10179\u-8704}\u252ue)", "€ä!😀ü"},
+        {R"(a{\pict\pngblip 89504e47}b{\*\unbekannt x{\b y}}c{\info{\title T}}d{\v geheim})", "abcd"},
+        {R"(a{\pict\bin3 }}}}b)", "ab"},
+        {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt Verweis}})", "Verweis"},
+        {R"(offen{{{\b\u)", "offen"},
+    };
+    for (const auto& [source, text] : cases)
+        EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), text) << source;
+}
+
+TEST(RichText, StylesEndWithTheirGroup)
+{
+    const RichText text = readRtf(R"({\rtf1\deff0{\fonttbl{\f0 Serif;}{\f1{\*\panose 02}Mono;}}
+{\colortbl;\red255\green128\blue0;}\qc\li720{\f1\fs32\b\i\ul\cf1 A\b0\ulnone B}C\par\pard D})");
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_THAT(
+        text[0].runs,
+        ElementsAre(testing::Field(&TextRun::style, CharacterStyle{"Mono", 32, true, true, true, 0xFF8000}),
+                    testing::Field(&TextRun::style, CharacterStyle{"Mono", 32, false, true, false, 0xFF8000}),
+                    testing::Field(&TextRun::style, CharacterStyle{"Serif"})));
+    EXPECT_EQ(text[0].style.alignment, Qt::AlignHCenter);
+    EXPECT_EQ(text[0].style.leftIndent, 720);
+    EXPECT_EQ(text[1].style.leftIndent, 0);
+}
+
+} // namespace
+} // namespace morvek::test

@@ -1,0 +1,18 @@
+#include "platform/ui/application.h"
+#include "support/screen.h"
+
+#include <gmock/gmock.h>
+
+// Fontconfig keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const morvek::test::Screen screen;
+    const morvek::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}
