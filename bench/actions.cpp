@@ -98,15 +98,16 @@ void pickTheme(State& state, const char* menu, const QString& entry, Rgb colour,
 void surnames(State& state)
 {
     User user(folderOf(state));
-    user.pick("cboSteuerGebaude", "Saal");
     user.click("chkLayer2");
+    const QImage withoutSurnames = user.look("Map1");
     measure(state, {[&] {
                         user.pick("cboSteuerGebaude", "Saal");
                         user.openListAt("cboWeitereThemen16Jh", "Nachnamen");
                     },
                     [&] { user.confirmList(); },
-                    [&, streetNames = countOf(user.look("Map1"), 0x202020)] {
-                        return countOf(user.look("Map1"), 0x202020) > streetNames + 500;
+                    [&] {
+                        const QImage map = user.look("Map1");
+                        return countOf(map, Cyan) == 0 && differenceOf(map, withoutSurnames) > 1;
                     }});
 }
 

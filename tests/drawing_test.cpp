@@ -57,6 +57,20 @@ TEST(Drawing, RenderersWithNothingToGoOnFallBack)
         EXPECT_EQ(colourAt(marker(own, renderer), {50, 50}), colour);
 }
 
+TEST(Drawing, OfMarkersOnOneSpotTheLastLiesOnTopAndLargerOnesShowAroundIt)
+{
+    const QTemporaryDir folder;
+    sample::writeShapefile(folder.filePath("t"), SHPT_POINT, {3, {QList{QPointF(50, 50)}}},
+                           numbersIn("Zahl", {"1", "2", "3"}));
+    const CategoryRenderer renderer{
+        "Zahl",
+        {{"1", kreis(0x00FFFF_bgr, 13)}, {"2", kreis(0x00FF00_bgr, 7)}, {"3", kreis(0x0000FF_bgr, 7)}}};
+    MapLayerList layers;
+    layers.AddLayer({std::make_shared<DataSet>(folder.filePath("t")), {}, "t", true, renderer});
+    const QImage image = imageOf({layers, {0, 0, 100, 100}, 100 * SymbolUnit}, {100, 100});
+    EXPECT_EQ(std::pair(colourAt(image, {50, 50}), colourAt(image, {55, 50})), std::pair(Red, Yellow));
+}
+
 TEST(Drawing, HolesStayOpenAtAnyZoom)
 {
     const sample::Shape courtyard{QRectF(10, 10, 80, 80), QRectF(40, 40, 20, 20)};

@@ -21,7 +21,7 @@ struct MapSymbol {
     constexpr MapSymbol withOutline(Colour colour) const { return {Color, Size, SymbolStyle, true, colour}; }
     constexpr MapSymbol withoutOutline() const { return {Color, Size, SymbolStyle, false, OutlineColor}; }
 
-    bool operator==(const MapSymbol&) const = default;
+    auto operator<=>(const MapSymbol&) const = default;
 };
 
 inline constexpr MapSymbol NotDrawn{.Size = 0};

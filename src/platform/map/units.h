@@ -31,7 +31,7 @@ struct Colour {
     quint32 bgr = 0;
 
     operator QColor() const { return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)); }
-    bool operator==(const Colour&) const = default;
+    auto operator<=>(const Colour&) const = default;
 };
 
 constexpr Colour operator""_bgr(unsigned long long bgr)

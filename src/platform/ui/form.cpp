@@ -70,10 +70,14 @@ MainForm::MainForm(const QString& name, const QString& caption, Place designArea
 
 void MainForm::paintEvent(QPaintEvent*)
 {
-    QLinearGradient parchment(0, 0, 0, height());
-    parchment.setColorAt(0, palette().window().color());
-    parchment.setColorAt(1, QColor(0xE6DCC6));
-    QPainter(this).fillRect(rect(), parchment);
+    // Parchment that darkens downwards. In plain bands, which are many times faster than a gradient.
+    constexpr int Bands = 28;
+    const QColor top = palette().window().color();
+    const int bandHeight = height() / Bands + 1;
+    QPainter painter(this);
+    for (int band = 0; band < Bands; ++band)
+        painter.fillRect(0, band * bandHeight, width(), bandHeight,
+                         QColor(top.red() - band * 2 / 5, top.green() - band * 3 / 5, top.blue() - band));
 }
 
 void MainForm::closeEvent(QCloseEvent* event)
