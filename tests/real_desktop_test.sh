@@ -31,7 +31,8 @@ map=(3000 1300 7800 6500)
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3>display 2>/dev/null &
 eventually test -s display
-export DISPLAY=:$(cat display) HOME=$work XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
+export DISPLAY=:$(cat display) HOME=$work XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
+export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64
 unset QT_SCALE_FACTOR XDG_CONFIG_HOME
 openbox --startup "touch $work/managed" &>/dev/null &
 eventually test -e managed

@@ -3,10 +3,16 @@
 
 #include <gmock/gmock.h>
 
-// Fontconfig keeps its configuration until the process ends.
+// Freed memory that the sanitizer holds back counts against the allowance of the database reader.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=64";
+}
+
+// Both lose a few bytes of their own.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libcups\n";
 }
 
 int main(int argc, char** argv)

@@ -18,6 +18,7 @@ enum RecordType : quint32 {
     PolyPolygon = 8,
     EndOfFile = 14,
     SetBackgroundMode = 18,
+    SetFillMode = 19,
     SetTextAlign = 22,
     SetTextColor = 24,
     IntersectClipRect = 30,
@@ -89,7 +90,8 @@ public:
 
     bool begin(QPaintDevice*) override
     {
-        constexpr int Transparent = 1, OnBaseline = 24;
+        constexpr int Transparent = 1, EvenOdd = 1, OnBaseline = 24;
+        add(SetFillMode, Words() << EvenOdd);
         add(SetBackgroundMode, Words() << Transparent);
         add(SetTextAlign, Words() << OnBaseline);
         return true;
@@ -107,7 +109,6 @@ public:
             add(IntersectClipRect, Words() << painter()->clipBoundingRect().toRect());
     }
 
-    /// Filled by the even-odd rule, which is what a metafile starts with.
     void drawPath(const QPainterPath& path) override { fill(path.toSubpathPolygons(state->transform())); }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
