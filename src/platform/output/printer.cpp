@@ -51,7 +51,8 @@ PrintJob mapJob(const MapPicture& map, bool landscape)
 PrintJob imageJob(const QImage& image, Twips designWidth)
 {
     const double aspect = double(image.width()) / image.height();
-    return {aspect > 1 ? QPageLayout::Landscape : QPageLayout::Portrait,
+    constexpr Twips UprightPageWidth = 10400_twips;
+    return {designWidth > UprightPageWidth ? QPageLayout::Landscape : QPageLayout::Portrait,
             [=](QPainter& painter, QPagedPaintDevice& page) {
                 painter.setRenderHint(QPainter::LosslessImageRendering);
                 painter.drawImage(
