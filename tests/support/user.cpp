@@ -138,7 +138,11 @@ void User::openListAt(const QString& comboBox, const QString& entry)
 {
     auto& box = find<QComboBox>(comboBox);
     const int index = box.findText(entry);
-    click(box, {box.width() - 6, box.height() / 2});
+    const QPoint arrow(box.width() - 6, box.height() / 2);
+    const qsizetype messagesBefore = m_messages.size();
+    click(box, arrow);
+    if (m_messages.size() > messagesBefore) // the box that was left has complained, which closes the list
+        click(box, arrow);
     if (index < 0 || !box.view()->isVisible())
         throw std::runtime_error("cannot pick " + entry.toStdString());
     QTest::keyClick(box.view(), Qt::Key_Home);
