@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include <QTest>
+
 namespace morvek::test {
 namespace {
 
@@ -103,6 +105,18 @@ TEST_F(Navigation, PanningFollowsThePointer)
         user.drag({500, 300}, {560, 340}, button, check);
         check();
     }
+}
+
+TEST_F(Navigation, ADoubleClickCountsTwiceAndHidesTheToolsPointerUntilTheNextMove)
+{
+    QWindow* const window = user.window().windowHandle();
+    user.click("Auszoomen");
+    QTest::mouseDClick(window, Qt::LeftButton, {}, {500, 400});
+    settle();
+    EXPECT_EQ(user.text("txtProzent"), "44%");
+    EXPECT_EQ(user.map().cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(window, {510, 400});
+    EXPECT_EQ(user.map().cursor().pixmap().toImage(), cursorOf(MapCursor::ZoomOut, 1).pixmap().toImage());
 }
 
 TEST_F(Navigation, ZoomLevelsStartFromTheWholeTownAndTheOverviewFramesThem)

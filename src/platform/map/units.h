@@ -11,7 +11,6 @@ struct Twips {
     double count = 0;
 
     auto operator<=>(const Twips&) const = default;
-    friend constexpr Twips operator+(Twips a, Twips b) { return {a.count + b.count}; }
     friend constexpr Twips operator-(Twips a, Twips b) { return {a.count - b.count}; }
     friend constexpr Twips operator*(double factor, Twips length) { return {factor * length.count}; }
 };

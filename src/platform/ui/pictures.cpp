@@ -2,6 +2,7 @@
 
 #include "platform/ui/twips.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -221,7 +222,10 @@ QCursor cursorOf(MapCursor pointer, double devicePixelRatio)
     QPainter painter(&pixmap);
     const auto pointingAt = [&](double spot) {
         painter.end();
-        return QCursor(pixmap, qRound(spot * unit), qRound(spot * unit));
+        // On X11 alone, Qt takes the hot spot in the picture's own pixels.
+        const int hot =
+            qRound(spot * unit * (QGuiApplication::platformName() == "xcb" ? devicePixelRatio : 1));
+        return QCursor(pixmap, hot, hot);
     };
 
     switch (pointer) {
