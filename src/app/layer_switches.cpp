@@ -15,13 +15,13 @@ LayerSwitches::LayerSwitches(QWidget* window, MapControl& map)
 void LayerSwitches::mirrorLayers()
 {
     MapLayerList& layers = m_map.layers();
-    for (int k = 0; CheckBox & layerSwitch : chkLayer) {
+    for (int k = 0; k < int(chkLayer.size()); ++k) {
+        CheckBox& layerSwitch = chkLayer[size_t(k)];
         layerSwitch.setVisible(k < layers.size());
         if (k < layers.size()) {
             layerSwitch.setChecked(layers.LayerAt(k).Visible);
             setCaption(k, layers.LayerAt(k).LayerName);
         }
-        ++k;
     }
 }
 

@@ -30,7 +30,7 @@ public:
     void followSwitch();
 
     /// Whatever the switch says.
-    void display(const Legend& legend) { formZeichen.display(legend); }
+    void display(const LegendSource& legend) { formZeichen.display(legend(m_windowTexts())); }
 
     /// Null, after a message, while the switch is cleared.
     Form* windowToPrint();

@@ -16,9 +16,7 @@ FormZeichen::FormZeichen(QWidget* owner, std::shared_ptr<const DataSet> Zeiche)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowIcon(iconOf(Picture::Legend));
     frameZeichen.setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setColourOf(*this, QPalette::Window, Qt::white);
     MapZeichen.layers().AddLayer({std::move(Zeiche), NotDrawn});
     for (int k = 1; k <= RowCount; ++k)
         lblZ.emplace_back(&frameGesamt, numbered("lblZ", k),

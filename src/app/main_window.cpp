@@ -10,7 +10,7 @@ FormMorvek1600::FormMorvek1600(Town town)
 {
     Toolbar1.setColour(QPalette::Window, 0xCBDAE2_bgr);
     Toolbar1.setAutoFillBackground(true);
-    Toolbar1.resize(width(), Toolbar1.height());
+    stretchToolbar();
     cmdHilfe.setFont(designFont(Weight::Bold, 13.5));
     cmdKeinVollbild.hide();
     m_scale.setLayout(NormalLayout);
@@ -82,6 +82,11 @@ void FormMorvek1600::mousePressEvent(QMouseEvent*)
 }
 
 void FormMorvek1600::resizeEvent(QResizeEvent*)
+{
+    stretchToolbar();
+}
+
+void FormMorvek1600::stretchToolbar()
 {
     Toolbar1.resize(std::max(width(), cmdEnde.geometry().right()), Toolbar1.height());
 }

@@ -20,6 +20,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     void wirePieces();
+    void stretchToolbar();
     void switchTo(const Layout& layout);
     WindowTexts windowTexts() const;
 

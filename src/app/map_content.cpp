@@ -30,13 +30,13 @@ void MapContent::drawTheme(Menu menu, const MenuEntry& entry)
     // A single theme only takes over the top house layer.
     if (entry.layers.size() > 1)
         drawBaseMap(int(entry.layers.size()));
-    const ClassSettings classes = m.classPanel.settings();
+    const LimitTexts limits = m.classPanel.settings().limits;
     for (int index = 0; const ThemeLayer& layer : entry.layers) {
-        setRenderer(index, rendererOf(layer.theme, classes.limits));
+        setRenderer(index, rendererOf(layer.theme, limits));
         m.switches.setCaption(index++, layer.caption);
     }
     if (entry.legend)
-        m.legend.display((*entry.legend)({m.menus.texts(), classes.column, classes.limits}));
+        m.legend.display(*entry.legend);
 }
 
 void MapContent::AbfragenZeichnen(const std::vector<TextQuery>& queries)

@@ -30,9 +30,7 @@ ScaleDisplay::Readout::Readout(QWidget* toolbar, const QString& nameSuffix, cons
         box->setFocusPolicy(Qt::NoFocus);
     }
     txtMassstab.setFrame(false);
-    QPalette unboxed = txtMassstab.palette();
-    unboxed.setColor(QPalette::Base, Qt::transparent);
-    txtMassstab.setPalette(unboxed);
+    txtMassstab.setColour(QPalette::Base, Qt::transparent);
 }
 
 void ScaleDisplay::Readout::write(double varZoomstufeProzent)

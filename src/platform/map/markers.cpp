@@ -22,7 +22,7 @@ struct Marker {
     Marker(const MapSymbol& symbol, const ViewTransform& view)
         : symbol(symbol), size(view.toDevice(symbol.Size * SymbolUnit)),
           // Thinner on small markers, which would otherwise be all outline.
-          outline(symbol.Outline ? std::min(0.7 * view.toDevice(SymbolUnit), (size - 1) / 9) : 0)
+          outline(symbol.Outline ? std::min(0.7 * view.toDevice(SymbolUnit), std::max(0.0, size - 1) / 9) : 0)
     {
     }
 
@@ -36,7 +36,7 @@ struct Marker {
         case MarkerForm::Kreis:
             return painter.drawEllipse(centre, size / 2, size / 2);
         case MarkerForm::Quadrat: {
-            const QPointF corner = QPointF(1, 1) * (size - std::max(0.0, outline)) / 2;
+            const QPointF corner = QPointF(1, 1) * (size - outline) / 2;
             return painter.drawRect(QRectF(centre - corner, centre + corner));
         }
         case MarkerForm::Dreieck: {

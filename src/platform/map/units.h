@@ -20,6 +20,8 @@ constexpr Twips operator""_twips(unsigned long long count)
     return {double(count)};
 }
 
+inline constexpr int TwipsPerInch = 1440;
+
 constexpr Twips fromPoints(double points)
 {
     return {20 * points};

@@ -1,5 +1,7 @@
 #include "platform/output/metafile.h"
 
+#include "platform/map/units.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -9,8 +11,6 @@
 
 namespace morvek {
 namespace {
-
-constexpr int TwipsPerInch = 1440;
 
 enum RecordType : quint32 {
     Header = 1,

@@ -18,7 +18,6 @@ namespace {
 
 /// Just beyond the half inch that some printers cannot reach.
 constexpr double MarginMillimetres = 13;
-constexpr double TwipsPerInch = 1440;
 
 /// The largest rectangle of these proportions, at most `widest`, in the middle of the page.
 QRectF centredOn(const QPaintDevice& page, double aspect, double widest)
@@ -75,7 +74,7 @@ PrintJob textJob(const RichText& text, int start, int end)
                     outside.setPosition(start, QTextCursor::KeepAnchor);
                     outside.removeSelectedText();
                 }
-                const double scale = pages.logicalDpiX() / TwipsPerInch;
+                const double scale = double(pages.logicalDpiX()) / TwipsPerInch;
                 QTextOption option = document.defaultTextOption();
                 option.setUseDesignMetrics(true);
                 option.setTabStopDistance(TwipsPerInch / 2);

@@ -5,6 +5,13 @@
 
 namespace morvek {
 
+void setColourOf(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(role, colour);
+    widget.setPalette(colours);
+}
+
 GroupFrame::GroupFrame(QWidget* container, const QString& name, Place place, const QString& caption)
     : Frame(container, name, place, Weight::Bold)
 {

@@ -16,6 +16,8 @@
 
 namespace morvek {
 
+void setColourOf(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+
 /// A Qt widget with its name and its place.
 template <class Widget>
 class Control : public Widget {
@@ -29,12 +31,7 @@ public:
         this->show();
     }
 
-    void setColour(QPalette::ColorRole role, Colour colour)
-    {
-        QPalette colours = this->palette();
-        colours.setColor(role, colour);
-        this->setPalette(colours);
-    }
+    void setColour(QPalette::ColorRole role, const QColor& colour) { setColourOf(*this, role, colour); }
 };
 
 using Frame = Control<QWidget>;

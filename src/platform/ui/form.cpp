@@ -23,7 +23,7 @@ Form::Form(QWidget* owner, const QString& name, const QString& caption, Qt::Wind
 void Form::PrintWindowImage(Printer& printer)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // maps that wait to be drawn
-    printOn(printer, imageJob(grab().toImage(), Twips{width() / pixelsPerTwip()}));
+    printOn(printer, imageJob(grab().toImage(), toTwips(width())));
 }
 
 void Form::followFocus(bool userChoseIt)

@@ -83,7 +83,7 @@ void MapControl::draw()
 
 MapPicture MapControl::picture() const
 {
-    return {m_layers, Extent(), Twips{width() / pixelsPerTwip()}};
+    return {m_layers, Extent(), toTwips(width())};
 }
 
 ViewTransform MapControl::view() const

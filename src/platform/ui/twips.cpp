@@ -34,6 +34,11 @@ QRect toPixels(Place place)
     return {corner(place.x, place.y), corner(place.x + place.width, place.y + place.height) - QPoint(1, 1)};
 }
 
+Twips toTwips(int pixels)
+{
+    return {pixels / pixelsPerTwip()};
+}
+
 QFont designFont(Weight weight, double points)
 {
     QFont font(Typeface);

@@ -23,6 +23,7 @@ void settleTwips(Place design, QSize room);
 double pixelsPerTwip();
 int toPixels(Twips length);
 QRect toPixels(Place place);
+Twips toTwips(int pixels);
 
 QFont designFont(Weight weight = Weight::Normal, double points = 8.25);
 

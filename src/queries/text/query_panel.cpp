@@ -43,8 +43,8 @@ void QueryPanel::offer()
 
 void QueryPanel::showRows(int count)
 {
-    for (int index = 0; QueryRow & row : m_rows)
-        row.setVisible(index++ < count);
+    for (size_t index = 0; index < m_rows.size(); ++index)
+        m_rows[index].setVisible(index < size_t(count));
 }
 
 void QueryPanel::requestDrawing(int count)
