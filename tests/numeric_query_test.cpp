@@ -20,8 +20,8 @@ TEST(NumericLimits, AreSettledAndWrittenInTheUsersLocale)
         {"en_US", {-100, 100}, "0 0 0 0 0 0", "28 56 84 112 140 168", "29 - 56"},
         {"en_US", {0, 9}, "2 3 4 5 6 7", "2 3 4 5 6 7", "3 - 3"},
         {"en_US", {0, 9.5}, "2 3 4 5 6 07", "1 3 4 5 7 8", "2 - 3"},
-        {"de_DE", {0, 10000}, "2,5 0 9000 0 00 8", "2,5 2800 9000 5600 00 8", "3,5 - 2800"},
-        {"en_US", {0, 10000}, "1000.14 0 0 0 0 0", "1000.14 2800 4200 5600 7000 8400", "1001.14 - 2800"},
+        {"de_DE", {0, 10000}, "2,5 0 9000 0 00 8", "2,5 2800 9000 5600 00 8", "über 2,5 - 2800"},
+        {"en_US", {0, 10000}, "1000.14 0 0 0 0 0", "1000.14 2800 4200 5600 7000 8400", "über 1000.14 - 2800"},
     };
     for (const auto& [locale, column, typed, settled, secondRow] : cases) {
         const WithLocale user(locale);
@@ -49,14 +49,18 @@ protected:
 
     void draw() { user.click("cmdQuantitAbfrZeichnen"); }
 
-    TownFolder folder{{{{"Vorname"}, {"Schoss", FieldKind::Real}, {"Wenig", FieldKind::Real}},
-                       {{"a", "0", "0"},
-                        {"b", "1", "1"},
-                        {"c", "15", "2"},
-                        {"d", "16", "6"},
-                        {"e", "29", "7"},
-                        {"f", "105", "8"},
-                        {"g", "", ""}}}};
+    TownFolder folder{{{{"Vorname"},
+                        {"Schoss", FieldKind::Real},
+                        {"Wenig", FieldKind::Real},
+                        {"Bruch", FieldKind::Real},
+                        {"Halb", FieldKind::Real}},
+                       {{"a", "0", "0", "0", "0"},
+                        {"b", "1", "1", "1", "1"},
+                        {"c", "15", "2", "14.5", "1.5"},
+                        {"d", "16", "6", "28", "6.5"},
+                        {"e", "29", "7", "50.25", "7"},
+                        {"f", "105", "8", "100", "8"},
+                        {"g", "", "", "", ""}}}};
     User user{folder.path()};
 };
 
@@ -80,6 +84,40 @@ TEST_F(NumericQuery, EachHouseLiesInTheClassWhoseRowNamesIt)
     EXPECT_THAT(houseColours(user, 6), ElementsAre(Water, Cyan, Cyan, Cyan, Cyan, Red))
         << "limits out of order";
     EXPECT_THAT(user.messages(), IsEmpty());
+}
+
+TEST_F(NumericQuery, RowsNameWhatTheyHoldWhereLimitsOrValuesHaveFractions)
+{
+    const WithLocale german("de_DE");
+    const struct {
+        const char* column;
+        const char* limits;
+        QStringList rows;
+    } cases[] = {
+        {"Schoss",
+         "10,5 20,5 30 40 50 60",
+         {"", "1 - 10,5", "über 10,5 - 20,5", "über 10,5 - 20,5", "über 20,5 - 30", "über 60", ""}},
+        {"Bruch",
+         "0 0 0 0 0 0",
+         {"", "1 - 14", "über 14 - 28", "über 14 - 28", "über 42 - 56", "über 84", ""}},
+        {"Halb", "0 0 0 0 0 0", {"", "1 - unter 2", "1 - unter 2", "6 - unter 7", "ab 7", "ab 7", ""}},
+    };
+    const auto drawCase = [this](const auto& which) {
+        takeColumn(which.column);
+        for (int k = 1; const QString& limit : QString(which.limits).split(' '))
+            user.fill(numbered("txtKlasse", k++), limit);
+        draw();
+    };
+    for (const auto& which : cases) {
+        drawCase(which);
+        EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(which.rows)) << which.column;
+    }
+
+    // The tax legend that a later redraw shows for the column reads the same limits.
+    drawCase(cases[0]);
+    user.identify(house(1));
+    EXPECT_EQ(user.legend().first(), "Schossveranlagung 1602/03");
+    EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(cases[0].rows));
 }
 
 TEST_F(NumericQuery, ChosenSizesAndColoursReachMapAndLegend)

@@ -73,7 +73,8 @@ void FormMorvek1600::switchTo(const Layout& layout)
 WindowTexts FormMorvek1600::windowTexts() const
 {
     const ClassSettings classes = m_classPanel.settings();
-    return {m_menus.texts(), classes.column, classes.limits};
+    const auto column = m_town.Tabelle->Records().CalculateStatistics(classes.column);
+    return {m_menus.texts(), classes.column, classes.limits, !column || column->wholeNumbers};
 }
 
 void FormMorvek1600::mousePressEvent(QMouseEvent*)

@@ -2,6 +2,9 @@
 
 #include "platform/data/numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace morvek {
 
 std::optional<Limits> parseLimits(const LimitTexts& texts)
@@ -16,12 +19,14 @@ std::optional<Limits> parseLimits(const LimitTexts& texts)
     return limits;
 }
 
-QStringList rowsFromLimits(const QString& lead, const LimitTexts& texts)
+QStringList rowsFromLimits(const QString& lead, const LimitTexts& texts, bool wholeValues)
 {
     const Limits limits = parseLimits(texts).value();
-    QStringList rows{lead + texts.front()};
+    const bool whole =
+        wholeValues && std::ranges::all_of(limits, [](double limit) { return std::trunc(limit) == limit; });
+    QStringList rows{(whole ? lead : "1 - ") + texts.front()};
     for (size_t k = 1; k < LimitCount; ++k)
-        rows << formatNumber(limits[k - 1] + 1) + " - " + texts[k];
+        rows << (whole ? formatNumber(limits[k - 1] + 1) : "über " + texts[k - 1]) + " - " + texts[k];
     return rows << "über " + texts.back();
 }
 

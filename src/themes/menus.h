@@ -25,6 +25,7 @@ struct WindowTexts {
     std::array<QString, MenuCount> menus = MenuCaptions;
     QString column; ///< of the numeric query
     LimitTexts limits = NoLimits;
+    bool wholeColumn = true; ///< no value of the column has a fraction
 };
 
 /// Most legends are fixed; some take their title or their rows from the window.

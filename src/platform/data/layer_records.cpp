@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace morvek {
 
 /// The open .dbf file, by row and field number.
@@ -121,8 +123,9 @@ std::optional<Statistics> LayerRecords::CalculateStatistics(const QString& field
     std::optional<Statistics> statistics;
     for (const Value& value : values->values)
         if (const auto number = value.number) {
-            const auto [min, max] = statistics.value_or(Statistics{*number, *number});
-            statistics = {std::min(min, *number), std::max(max, *number)};
+            const auto [min, max, whole] = statistics.value_or(Statistics{*number, *number});
+            statistics = {std::min(min, *number), std::max(max, *number),
+                          whole && std::trunc(*number) == *number};
         }
     return statistics;
 }

@@ -19,6 +19,7 @@ struct Field {
 struct Statistics {
     double Min;
     double Max;
+    bool wholeNumbers = true; ///< no value has a fraction
 };
 
 /// The attribute table (.dbf) of a data set, without its deleted records. Field names match in any letter

@@ -3,6 +3,7 @@
 #include "platform/data/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace morvek {
 namespace {
@@ -27,6 +28,20 @@ ClassSymbols symbolsOf(const ClassSettings& settings, const ClassSizes& defaultS
         symbols[k].Color = NumFarbenTabelle[settings.colours[k]].value_or(symbols[k].Color);
     }
     return symbols;
+}
+
+QStringList rowsOf(const ClassSettings& settings, Statistics column)
+{
+    if (!holdsSmallCounts(column))
+        return rowsFromLimits("unter ", settings.limits, column.wholeNumbers);
+    if (column.wholeNumbers)
+        return CountRows;
+    // Here a class begins at its limit and ends below the next.
+    QStringList rows;
+    double from = 1;
+    for (const double limit : CountLimits)
+        rows << formatNumber(std::exchange(from, limit)) + " - unter " + formatNumber(limit);
+    return rows << "ab " + formatNumber(from);
 }
 
 } // namespace
@@ -77,7 +92,7 @@ Renderer QuantitAbfrageZeichnen(const ClassSettings& settings, Statistics column
 Legend QuantitZeichenerklaerung(const ClassSettings& settings, Statistics column)
 {
     return legendOf(symbolsOf(settings, AmountLegendSizes), settings.column, 3255_twips,
-                    holdsSmallCounts(column) ? CountRows : rowsFromLimits("unter ", settings.limits));
+                    rowsOf(settings, column));
 }
 
 } // namespace morvek
