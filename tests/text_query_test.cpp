@@ -8,11 +8,11 @@ const auto AsksForARow = Mentions("Danach klicken Sie in die Tabelle!");
 
 class TextQueries : public testing::Test {
 protected:
-    TownFolder folder{{{{"Einzelber1"}, {"Vorname"}, {"Keller", FieldKind::Real}},
-                       {{"Ölmüller", "Hans", "2.00"},
-                        {"Schiffer", "Hans", "1"},
-                        {"Schiffer", "A&<b>", "2"},
-                        {"Bader", "Ilse", ""}}}};
+    TownFolder folder{{{{"Einzelber1"}, {"Vorname"}, {"Keller", FieldKind::Real}, {"GebZus3"}},
+                       {{"Ölmüller", "Hans", "2.00", ""},
+                        {"Schiffer", "Hans", "1", "Wüster Platz"},
+                        {"Schiffer", "A&<b>", "2", ""},
+                        {"Bader", "Ilse", "", "wüster Platz"}}}};
     User user{folder.path()};
 };
 
@@ -43,6 +43,31 @@ TEST_F(TextQueries, RowsTakenFromTheTableAreDrawnOneAboveTheOther)
     EXPECT_THAT(houseColours(user, 4), ElementsAre(Red, Water, Water, Water));
     EXPECT_EQ(user.text("chkLayer2"), "Spaltenname: Ölmüller");
     EXPECT_THAT(user.messages(), IsEmpty());
+}
+
+TEST_F(TextQueries, AValueThatHousesHoldIsDrawnAsItStands)
+{
+    user.identify(house(3));
+    user.clickRow("GebZus3");
+    user.pick("cbo1600Abfrage", "1 Abfrage");
+    user.click("txt1600Spaltenname1");
+    const struct {
+        const char* typed;
+        const char* drawn;
+        std::vector<Rgb> colours;
+    } cases[] = {
+        {"wüster Platz", "wüster Platz", {Water, Water, Water, Red}}, // as the table gave it
+        {"Wüster Platz", "Wüster Platz", {Water, Red, Water, Water}},
+        {"wüster platz", "Wüster platz", {Water, Water, Water, Water}},
+    };
+    for (const auto& [typed, drawn, colours] : cases) {
+        if (user.text("txt1600Abfrage1") != typed)
+            user.fill("txt1600Abfrage1", typed);
+        user.click("cmd1600Abfrage1");
+        EXPECT_THAT(houseColours(user, 4), testing::ElementsAreArray(colours)) << typed;
+        EXPECT_EQ(user.text("txt1600Abfrage1") + '|' + user.text("chkLayer0"),
+                  QString(drawn) + "|GebZus3: " + drawn);
+    }
 }
 
 TEST_F(TextQueries, EightRowsFillAllSwitchesUntilNoQueryIsPicked)

@@ -32,7 +32,8 @@ private:
     Frame Toolbar1{this, "Toolbar1", {0, 0, 15240, 400}};
     ThemeMenus m_menus{this};
     Frame frameAbfragen{this, "frameAbfragen", {120, 7560, 10815, 3375}};
-    QueryPanel m_queryPanel{&frameAbfragen, [this] { return m_table.takeChosenRow(); }};
+    QueryPanel m_queryPanel{&frameAbfragen, m_town.Tabelle->Records(),
+                            [this] { return m_table.takeChosenRow(); }};
     ClassPanel m_classPanel{&frameAbfragen, [this] { return m_table.takeSelectedRow(); }};
     MapControl Map1{this, "Map1", NormalLayout.map};
     Navigation m_navigation{&Toolbar1, Map1, m_town};

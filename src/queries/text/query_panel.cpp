@@ -13,9 +13,9 @@ QStringList f1600Abfrage()
 
 } // namespace
 
-QueryPanel::QueryPanel(QWidget* frameAbfragen, const TableSelection& chosenRow)
-    : lblAbfrageTexteintrag(frameAbfragen, "lblAbfrageTexteintrag", {240, 495, 2400, 255},
-                            "Abfrage von Texteinträgen:", Weight::Bold),
+QueryPanel::QueryPanel(QWidget* frameAbfragen, const LayerRecords& houses, const TableSelection& chosenRow)
+    : m_houses(houses), lblAbfrageTexteintrag(frameAbfragen, "lblAbfrageTexteintrag", {240, 495, 2400, 255},
+                                              "Abfrage von Texteinträgen:", Weight::Bold),
       cbo1600Abfrage(frameAbfragen, "cbo1600Abfrage", {2640, 465, 1905, 315}, "Abfragen", f1600Abfrage(),
                      Weight::Bold),
       frm1600Abfrage(frameAbfragen, "frm1600Abfrage", {50, 855, 7410, 2520})
@@ -51,7 +51,7 @@ void QueryPanel::requestDrawing(int count)
 {
     std::vector<TextQuery> queries;
     for (size_t index = 0; index < size_t(count); ++index) {
-        m_rows[index].capitaliseValue();
+        m_rows[index].capitaliseValue(m_houses);
         queries.push_back(m_rows[index].query());
     }
     emit drawRequested(queries);

@@ -11,7 +11,8 @@ class QueryPanel : public QObject {
     Q_OBJECT
 
 public:
-    QueryPanel(QWidget* frameAbfragen, const TableSelection& chosenRow);
+    /// `houses` are those of the map's house layer.
+    QueryPanel(QWidget* frameAbfragen, const LayerRecords& houses, const TableSelection& chosenRow);
 
     /// The panel is hidden until there is a table to take fields and values from.
     void offer();
@@ -26,6 +27,7 @@ private:
     void showRows(int count);
     void requestDrawing(int count);
 
+    const LayerRecords& m_houses;
     Label lblAbfrageTexteintrag;
     ComboBox cbo1600Abfrage;
     Frame frm1600Abfrage;

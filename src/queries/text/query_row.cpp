@@ -49,8 +49,10 @@ void QueryRow::setVisible(bool visible)
         control->setVisible(visible);
 }
 
-void QueryRow::capitaliseValue()
+void QueryRow::capitaliseValue(const LayerRecords& houses)
 {
+    if (query().marksAnyOf(houses))
+        return;
     QString value = txt1600Abfrage.text();
     if (!value.isEmpty())
         value[0] = value[0].toUpper();

@@ -16,8 +16,9 @@ public:
 
     void setVisible(bool visible);
 
-    /// The register's values begin with a capital, so the value box is made to.
-    void capitaliseValue();
+    /// Most of the register's values begin with a capital, so the value box is made to, unless a house holds
+    /// the value as it stands.
+    void capitaliseValue(const LayerRecords& houses);
 
     TextQuery query() const;
 

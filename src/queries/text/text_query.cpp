@@ -2,6 +2,8 @@
 
 #include "queries/table_selection.h"
 
+#include <algorithm>
+
 namespace morvek {
 
 CategoryRenderer TextQuery::renderer() const
@@ -12,6 +14,14 @@ CategoryRenderer TextQuery::renderer() const
         .SymbolStyle = QueryForms[form].value_or(MarkerForm::Kreis),
     };
     return {field.isEmpty() || field == NoField ? "Einzelber1" : field, {{value, symbol}}};
+}
+
+bool TextQuery::marksAnyOf(const LayerRecords& houses) const
+{
+    const Column* column = houses.column(renderer().Field);
+    const Value wanted = Value::wanted(value);
+    return column &&
+           std::ranges::any_of(column->values, [&](const Value& held) { return held.matches(wanted); });
 }
 
 } // namespace morvek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/layer_records.h"
 #include "platform/map/renderer.h"
 #include "queries/choices.h"
 
@@ -33,6 +34,9 @@ struct TextQuery {
 
     /// Marks the houses that have the value, and draws no others.
     CategoryRenderer renderer() const;
+
+    /// Whether the renderer finds a house to mark.
+    bool marksAnyOf(const LayerRecords& houses) const;
 };
 
 } // namespace morvek
