@@ -218,7 +218,7 @@ TEST(Legend, TypedLimitsCountOnlyIfTheyAreNumbers)
     const auto secondRow = [](const LimitTexts& limits) {
         return legendFor({.column = "Hunderster", .limits = limits}).rows[1].text;
     };
-    EXPECT_EQ(secondRow({"1999,5", "3000", "0", "0", "0", "0"}), "2000,5 - 3000");
+    EXPECT_EQ(secondRow({"1999,5", "3000", "0", "0", "0", "0"}), "über 1999,5 - 3000");
     EXPECT_EQ(secondRow({"0", "7", "8", "9", "10", "11"}), "100- 499");
     EXPECT_EQ(secondRow({"50", "60", "", "80", "90", "99"}), "100- 499");
     EXPECT_EQ(secondRow({"50", "viel", "70", "80", "90", "99"}), "100- 499");
