@@ -1,3 +1,4 @@
+#include "platform/ui/style.h"
 #include "queries/numeric/numeric_query.h"
 #include "support/fixtures.h"
 
@@ -195,7 +196,7 @@ TEST_F(NumericQuery, OtherRoadsResetTheirShareOfIt)
     };
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[this] { user.pick("cboBerufe2", "Handel"); }, "Wenig|2|8|open"},
-        {[this] { user.pick("cboWeitereThemen16Jh", "Geschlecht"); }, "Wenig|2|8|open"},
+        {[this] { user.pick("cboWeitereThemen16Jh", "Geschlecht"); }, "Spaltenname|0||open"},
         {[this] { user.pick("cboWeitereThemen16Jh", "Besitz bis"); }, "Spaltenname|0||open"},
         {[this] { user.pick("cboSteuerGebaude", "Saal"); }, "Spaltenname|0||open"},
         {[this] { user.pick("cboThemenkombinationen", "Berufsobergr1/Besitz von"); },
@@ -210,6 +211,8 @@ TEST_F(NumericQuery, OtherRoadsResetTheirShareOfIt)
         const QStringList seen{user.text("txtQuantitAbfrage"), user.text("txtKlasse1"),
                                user.text("lblMaximum2"), user.sees("frmKlassen") ? "open" : "closed"};
         EXPECT_EQ(seen.join('|'), state);
+        const QColor written = user.find("txtQuantitAbfrage").palette().color(QPalette::Text);
+        EXPECT_EQ(written == QColor(PromptColour), seen[0] == "Spaltenname") << state;
     }
 }
 

@@ -182,6 +182,49 @@ TEST(Legend, SurnamesLeaveItStandingUntilTheNextRedraw)
     EXPECT_THAT(user.legend(), ElementsAre(NoLegend));
 }
 
+TEST(Legend, LaterRedrawsShowTheLegendOfWhatTheMapShows)
+{
+    User user(SAMPLE_FOLDER);
+    const MapPoint someHouse = user.map().layers().LayerAt(0).data->sites().front().point;
+    const auto pick = [&](const char* menu, const char* entry) {
+        return [=, &user] { user.pick(menu, entry); };
+    };
+    const auto search = [&] {
+        user.click("chkAccessTabelle");
+        user.click("optNachname");
+        user.fill("txtSuchbegriff", "M");
+        user.click("cmdSuchen");
+        user.click("cmdSchließen");
+    };
+    const auto noQuery = pick("cbo1600Abfrage", "Keine Abfrage");
+    const std::pair<std::function<void()>, QString> roads[] = {
+        {pick("cboWeitereThemen16Jh", "Geschlecht"), "Geschlecht"},
+        {pick("cboWeitereThemen16Jh", "Erstes politisches Amt"), "Erstes politisches Amt"},
+        {pick("cboWeitereThemen16Jh", "Erstes sonstiges Amt"), "Erstes sonstiges Amt"},
+        {pick("cboWeitereThemen16Jh", "Nachnamen"), NoLegend},
+        {search, NoLegend},
+        {noQuery, NoLegend},
+        {[&] {
+             pick("cboBerufe2", "Handel")();
+             noQuery();
+         },
+         NoLegend},
+    };
+    for (const auto& [road, title] : roads) {
+        user.identify(someHouse);
+        user.clickRow("Schoss");
+        user.click("txtQuantitAbfrage");
+        user.click("cmdQuantitAbfrZeichnen");
+        road();
+        user.identify(someHouse);
+        EXPECT_EQ(user.legend().value(0), title);
+        user.click("chkZeichenerkl");
+        user.click("chkZeichenerkl");
+        EXPECT_EQ(user.legend().value(0), title) << "ticked again";
+    }
+    EXPECT_THAT(user.messages(), IsEmpty());
+}
+
 TEST(Legend, RedrawAsksMenusAndColumnInItsOrder)
 {
     const struct {

@@ -38,12 +38,12 @@ void FormMorvek1600::wirePieces()
        [this](Menu menu, const MenuEntry& entry) { m_content.drawTheme(menu, entry); });
     on(m_queryPanel, &QueryPanel::drawRequested,
        [this](const std::vector<TextQuery>& queries) { m_content.AbfragenZeichnen(queries); });
-    on(m_queryPanel, &QueryPanel::noQueryPicked, [this] { m_content.drawBaseMap(); });
+    on(m_queryPanel, &QueryPanel::noQueryPicked, [this] { m_content.showBaseMap(); });
     on(m_classPanel, &ClassPanel::columnTaken, [this] { m_legend.tick(); });
     on(m_classPanel, &ClassPanel::drawRequested, [this] { m_content.drawNumericQuery(); });
 
     on(m_search, &SearchSwitch::switchedOn, [this] { m_table.hideExplanation(); });
-    on(m_search, &SearchSwitch::resultRemoved, [this] { m_content.drawBaseMap(); });
+    on(m_search, &SearchSwitch::resultRemoved, [this] { m_content.showBaseMap(); });
     on(m_search, &SearchSwitch::searched, [this](const CategoryRenderer& result) {
         m_table.withdraw();
         m_content.drawSearchResult(result);

@@ -3,6 +3,18 @@
 #include "app/layout.h"
 
 namespace morvek {
+namespace {
+
+// What each road resets of the numeric query, beside the map, so that a later legend redraw shows the legend
+// of what the map shows. Every road sets the theme menus back to their captions, but for the one a theme is
+// picked from; a theme resets what its menu entry says.
+constexpr NumericReset AfterTextQueries{.column = true, .maximum = true, .closesPanel = true};
+constexpr NumericReset AfterNumericQuery{};
+constexpr NumericReset AfterSearch{.column = true};
+constexpr NumericReset AfterBaseMap{.column = true};
+constexpr NumericReset AfterRemoval{.column = true, .closesPanel = true};
+
+} // namespace
 
 MapContent::MapContent(QWidget* toolbar, const Town& town, const Pieces& pieces)
     : m_town(town), m(pieces),
@@ -17,15 +29,7 @@ void MapContent::drawTheme(Menu menu, const MenuEntry& entry)
     // Before the other menus are reset: an entry without a legend leaves standing what this redraw shows.
     m.legend.setVisible(true);
     m.legend.tick();
-
-    m.menus.reset(menu);
-    if (entry.numericQuery != NumericQuery::Kept) {
-        m.classPanel.clearColumn();
-        m.classPanel.clearMaximum();
-        m.classPanel.setLimits(NoLimits);
-    }
-    if (entry.numericQuery == NumericQuery::ResetAndClosed)
-        m.classPanel.closePanel();
+    resetOthers(menu, entry.numericQuery);
 
     // A single theme only takes over the top house layer.
     if (entry.layers.size() > 1)
@@ -47,10 +51,7 @@ void MapContent::AbfragenZeichnen(const std::vector<TextQuery>& queries)
         m.switches.setCaption(index++, query.caption());
     }
     m.legend.clear();
-    m.menus.reset();
-    m.classPanel.closePanel();
-    m.classPanel.clearColumn();
-    m.classPanel.clearMaximum();
+    resetOthers({}, AfterTextQueries);
 }
 
 void MapContent::drawNumericQuery()
@@ -71,7 +72,7 @@ void MapContent::drawNumericQuery()
     }
     m.switches.setCaption(0, settings.column);
     m.legend.InitializeZeichenerklaerung();
-    m.menus.reset();
+    resetOthers({}, AfterNumericQuery);
 }
 
 void MapContent::drawClasses(ClassSettings settings, Statistics statistics)
@@ -87,7 +88,22 @@ void MapContent::drawSearchResult(const CategoryRenderer& result)
 {
     drawBaseMap();
     setRenderer(0, result);
-    m.menus.reset();
+    resetOthers({}, AfterSearch);
+}
+
+void MapContent::showBaseMap()
+{
+    drawBaseMap();
+    resetOthers({}, AfterBaseMap);
+}
+
+void MapContent::removeTheme()
+{
+    resetOthers({}, AfterRemoval);
+    m.legend.clear();
+    m.legend.setVisible(false);
+    drawBaseMap();
+    cmdThematikAus1600.setEnabled(false);
 }
 
 void MapContent::drawBaseMap(int houseLayers)
@@ -98,15 +114,10 @@ void MapContent::drawBaseMap(int houseLayers)
     cmdThematikAus1600.setEnabled(true);
 }
 
-void MapContent::removeTheme()
+void MapContent::resetOthers(std::optional<Menu> picked, const NumericReset& numeric)
 {
-    m.menus.reset();
-    m.classPanel.clearColumn();
-    m.classPanel.closePanel();
-    m.legend.clear();
-    m.legend.setVisible(false);
-    drawBaseMap();
-    cmdThematikAus1600.setEnabled(false);
+    m.menus.reset(picked);
+    m.classPanel.reset(numeric);
 }
 
 void MapContent::setRenderer(int index, Renderer renderer)

@@ -27,11 +27,15 @@ public:
     void drawNumericQuery();
     void drawSearchResult(const CategoryRenderer& result);
 
-    /// Leaves menus, legend and class panel as they are.
-    void drawBaseMap(int houseLayers = 1);
+    /// The houses without a theme or query; leaves the legend and the class panel's settings as they are.
+    void showBaseMap();
 
 private:
     void removeTheme();
+    void drawBaseMap(int houseLayers = 1);
+
+    /// Sets the menus back to their captions, but for `picked`, and resets `numeric` of the numeric query.
+    void resetOthers(std::optional<Menu> picked, const NumericReset& numeric);
     void drawClasses(ClassSettings settings, Statistics statistics);
     void setRenderer(int index, Renderer renderer);
 

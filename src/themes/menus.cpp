@@ -9,9 +9,16 @@ namespace morvek {
 namespace {
 
 MenuEntry single(const QString& text, const Theme& theme, const std::optional<LegendSource>& legend,
-                 const QString& column = {}, NumericQuery numericQuery = NumericQuery::Kept)
+                 const QString& column = {})
 {
-    return {text, {{text, theme}}, legend, numericQuery, column};
+    return {text, {{text, theme}}, legend, {}, column};
+}
+
+std::vector<MenuEntry> resettingTheQuery(std::vector<MenuEntry> entries)
+{
+    for (MenuEntry& entry : entries)
+        entry.numericQuery = QueryReset;
+    return entries;
 }
 
 std::vector<MenuEntry> professionMenu(const ValueMapTheme& overview, const QString& subGroupField)
@@ -27,7 +34,7 @@ std::vector<MenuEntry> professionMenu(const ValueMapTheme& overview, const QStri
 
 std::vector<MenuEntry> taxAndBuildingMenu()
 {
-    std::vector<MenuEntry> entries{
+    return resettingTheQuery({
         single("Hunderster Pfennig (Gesamtvermögen)", SteuerGebThemaHundersterPfennig,
                PfennigZeichenerklaerung, "Hunderster"),
         single("Hunderster Pfennig (ländl. Grundbesitz)", SteuerGebThemaHundersterPfennigLand,
@@ -45,28 +52,22 @@ std::vector<MenuEntry> taxAndBuildingMenu()
         single("Gotteskeller", SteuerGebThemaGotteskeller, SteuerGebZeichenerklGotteskeller, "Gotteskell"),
         single("Keller", SteuerGebThemaKeller, SteuerGebZeichenerklKeller, "Keller"),
         single("Wohnkeller", SteuerGebThemaWohnkeller, SteuerGebZeichenerklWohnkeller, "Wohnkeller"),
-    };
-    for (MenuEntry& entry : entries)
-        entry.numericQuery = NumericQuery::Reset;
-    return entries;
+    });
 }
 
 std::vector<MenuEntry> furtherMenu()
 {
-    return {
+    return resettingTheQuery({
         single("Erstes politisches Amt", WeitereThemaPolitAmt, WeitereZeichenerklPolitAmt),
         single("Erstes sonstiges Amt", WeitereThemaSonstAmt, WeitereZeichenerklSonstAmt),
         single("Geschlecht", WeitereThemaGeschlecht, WeitereZeichenerklGeschlecht),
-        single("Besitz von", WeitereThemaBesitzVon, WeitereZeichenerklBesitzVon, "Besitz_von",
-               NumericQuery::Reset),
-        single("Besitz bis", WeitereThemaBesitzBis, WeitereZeichenerklBesitzBis, "Besitz_bis",
-               NumericQuery::Reset),
+        single("Besitz von", WeitereThemaBesitzVon, WeitereZeichenerklBesitzVon, "Besitz_von"),
+        single("Besitz bis", WeitereThemaBesitzBis, WeitereZeichenerklBesitzBis, "Besitz_bis"),
         single("Nachnamen", WeitereThemaNachnamen, std::nullopt),
-    };
+    });
 }
 
-MenuEntry aroundProfession(const QString& caption, const Theme& outer,
-                           NumericQuery numericQuery = NumericQuery::Reset)
+MenuEntry aroundProfession(const QString& caption, const Theme& outer, NumericReset numericQuery = QueryReset)
 {
     return {"Berufsobergr1/" + caption,
             {{"Berufsobergr1", Beruf1ThemaObergruppen}, {caption, outer}},
@@ -81,14 +82,15 @@ std::vector<MenuEntry> combinationMenu()
         aroundProfession("Gebäudeart", KombiThemaGebaeudeart),
         aroundProfession("Geschlecht", KombiThemaGeschlecht),
         aroundProfession("Erstes pol. Amt", KombiThemaPolitAmt),
-        aroundProfession("Besitz von", KombiThemaBesitzVon, NumericQuery::ResetAndClosed),
+        aroundProfession("Besitz von", KombiThemaBesitzVon,
+                         {.column = true, .maximum = true, .limits = true, .closesPanel = true}),
         {"Gebäudeart/Zusätzliche Gebäude",
          {{"Gebäudeart", KombiThemaGebaeudeartInnen},
           {"Zusätzliche Gebäude(1)", KombiThemaGebZus1},
           {"Zusätzliche Gebäude(2)", KombiThemaGebZus2},
           {"Zusätzliche Gebäude(3)", KombiThemaGebZus3}},
          SteuerGebZeichenerklGebaeudeart,
-         NumericQuery::Reset},
+         QueryReset},
     };
 }
 

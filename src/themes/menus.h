@@ -46,15 +46,24 @@ struct ThemeLayer {
     Theme theme;
 };
 
-/// What a pick does to the numeric query.
-enum class NumericQuery { Kept, Reset, ResetAndClosed };
+/// What a road resets of the numeric query: the column box to its prompt, the maximum, the limits to "0", and
+/// whether it closes the class panel.
+struct NumericReset {
+    bool column = false;
+    bool maximum = false;
+    bool limits = false;
+    bool closesPanel = false;
+};
+
+/// What a pick from most menus does to the numeric query.
+inline constexpr NumericReset QueryReset{.column = true, .maximum = true, .limits = true};
 
 struct MenuEntry {
     QString text;
     std::vector<ThemeLayer> layers; ///< from the top down; more than one needs a new base map
     std::optional<LegendSource> legend;
-    NumericQuery numericQuery = NumericQuery::Kept;
-    QString column; ///< the numeric query's column that also calls up this legend, if any
+    NumericReset numericQuery; ///< kept by the profession menus
+    QString column;            ///< the numeric query's column that also calls up this legend, if any
 };
 
 const std::vector<MenuEntry>& entriesOf(Menu menu);

@@ -69,6 +69,20 @@ void ClassPanel::setMaximum(double maximum)
     lblMaximum2.setText(formatNumber(maximum));
 }
 
+void ClassPanel::reset(const NumericReset& parts)
+{
+    if (parts.column) {
+        txtQuantitAbfrage.setText(NoField);
+        txtQuantitAbfrage.setColour(QPalette::Text, PromptColour);
+    }
+    if (parts.maximum)
+        lblMaximum2.clear();
+    if (parts.limits)
+        setLimits(NoLimits);
+    if (parts.closesPanel)
+        frmKlassen.hide();
+}
+
 void ClassPanel::takeFromTable(const std::optional<Field>& row)
 {
     if (!row)

@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "queries/numeric/numeric_query.h"
 #include "queries/table_selection.h"
+#include "themes/menus.h"
 
 #include <deque>
 
@@ -23,9 +24,7 @@ public:
     void setLimits(const LimitTexts& limits);
     void setMaximum(double maximum);
 
-    void clearColumn() { txtQuantitAbfrage.setText(NoField); }
-    void clearMaximum() { lblMaximum2.clear(); }
-    void closePanel() { frmKlassen.hide(); }
+    void reset(const NumericReset& parts);
 
 signals:
     void columnTaken();
