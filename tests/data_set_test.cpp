@@ -2,6 +2,10 @@
 #include "platform/data/files.h"
 #include "support/fixtures.h"
 
+#include <QtEndian>
+
+#include <shapefil.h>
+
 namespace morvek::test {
 namespace {
 
@@ -134,6 +138,78 @@ TEST_F(DataSetTest, DamageIsReportedWithFileAndReason)
         damage();
         EXPECT_THAT(errorOf([&] { open(); }), testing::AllOf(Mentions(name), Mentions(reason)));
     }
+}
+
+/// Writes `value` big-endian at `offset`, as the headers of .shp and .shx files hold their numbers.
+void patchWord(const QString& path, qsizetype offset, quint32 value)
+{
+    const quint32 stored = qToBigEndian(value);
+    writeFile(path, readFile(path).replace(
+                        offset, 4, QByteArray::fromRawData(reinterpret_cast<const char*>(&stored), 4)));
+}
+
+TEST(MixedFiles, TheProgramRefusesFilesThatDoNotBelongTogetherAndNamesTheOne)
+{
+    // The houses are points: record k (from 0) of Tabelle.shp begins at byte 100 + 28 k.
+    const TownFolder otherTown(numbersIn("Zahl", QStringList(2300, "1")));
+    const struct {
+        const char* file;
+        std::function<void(const TownFolder&)> mixUp;
+        const char* reason;
+    } cases[] = {
+        {"Tabelle.shp",
+         [&](const TownFolder& folder) {
+             QFile::remove(folder.filePath("Tabelle.shp"));
+             QFile::copy(otherTown.filePath("Tabelle.shp"), folder.filePath("Tabelle.shp"));
+         },
+         "länger, als ihr Index „Tabelle.shx“ angibt"},
+        {"Wasser.shp",
+         [](const TownFolder& folder) {
+             QFile::remove(folder.filePath("Wasser.shp"));
+             QFile::copy(folder.filePath("Wohnblock.shp"), folder.filePath("Wasser.shp"));
+         },
+         "Datensatz 1 passt nicht zum Index „Wasser.shx“"},
+        {"Tabelle.shp",
+         [](const TownFolder& folder) { patchWord(folder.filePath("Tabelle.shp"), 100 + 28 * 4, 6); },
+         "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
+        {"Tabelle.shp",
+         [](const TownFolder& folder) { patchWord(folder.filePath("Tabelle.shp"), 100 + 28 * 4 + 4, 14); },
+         "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
+        {"Tabelle.shp",
+         [](const TownFolder& folder) {
+             patchWord(folder.filePath("Tabelle.shp"), 24, (100 + 28 * 2201) / 2);
+         },
+         "Der Dateikopf ist beschädigt"},
+        // shapelib would ask for 16 bytes a record before it found that there are none.
+        {"Tabelle.shx",
+         [](const TownFolder& folder) {
+             const QString index = folder.filePath("Tabelle.shx");
+             QFile::resize(index, 100);
+             patchWord(index, 24, (100 + 8 * 256'000'000) / 2);
+         },
+         "Der Dateikopf ist beschädigt"},
+    };
+    for (const auto& [file, mixUp, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const TownFolder folder;
+        mixUp(folder);
+        const QString error = errorOf([&] { User user(folder.path()); });
+        EXPECT_THAT(error, testing::AllOf(Mentions(QString(file) + "“ kann nicht gelesen werden."),
+                                          Mentions(reason)));
+    }
+}
+
+TEST(MixedFiles, AnEmptyLayerIsLeftOutOfTheMap)
+{
+    const TownFolder folder;
+    sample::writeShapefile(folder.filePath("Wasser"), SHPT_POLYGON, {}, {});
+    EXPECT_THAT(run("ogrinfo", {"-al", "-so", folder.filePath("Wasser.shp")}), Mentions("Feature Count: 0"));
+
+    User user(folder.path());
+    EXPECT_THAT(user.messages(), IsEmpty());
+    const QImage map = user.look("Map1");
+    EXPECT_EQ(countOf(map, Water), 0);
+    EXPECT_TRUE(coloursOf(map).contains(QSet{Green, Sand, Brick}));
 }
 
 } // namespace

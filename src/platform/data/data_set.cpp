@@ -5,7 +5,9 @@
 #include "platform/data/shapelib_files.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
 
 namespace morvek {
@@ -38,12 +40,72 @@ std::optional<ShapeType> shapeTypeOf(int stored)
     }
 }
 
+/// Of a .shp or .shx file, in bytes.
+constexpr qint64 HeaderSize = 100;
+
+/// `row` counts from 0.
+Error damagedRecord(const QString& path, qint64 row, const QString& how)
+{
+    return Error::reading(path, QString("Der Datensatz %1 %2.").arg(row + 1).arg(how));
+}
+
+/// A .shp or .shx file, mapped rather than read. Its numbers are big-endian.
+class ShapeFileBytes {
+public:
+    explicit ShapeFileBytes(const QString& path) : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            throw Error::reading(path, errno);
+        if (m_file.size() < HeaderSize)
+            throw Error::reading(path, "Der Dateikopf ist beschädigt.");
+        if (!(m_bytes = m_file.map(0, m_file.size())))
+            throw Error::reading(path, errno);
+    }
+
+    qint64 size() const { return m_file.size(); }
+    qint64 number(qint64 at) const { return qFromBigEndian<quint32>(m_bytes + at); }
+
+    /// Stored in 16-bit words; the file length of a header, an offset or a length of a record.
+    qint64 bytes(qint64 at) const { return 2 * number(at); }
+
+private:
+    QFile m_file;
+    const uchar* m_bytes = nullptr;
+};
+
+/// Throws unless the index and the .shp file belong together, before shapelib believes either of them: each
+/// file is as long as its header says, and each record repeats its number and length from the index.
+void checkAgreement(const QString& shp, const QString& shx)
+{
+    const ShapeFileBytes index(shx);
+    if (index.bytes(24) != index.size() || (index.size() - HeaderSize) % 8 != 0)
+        throw Error::reading(shx, "Der Dateikopf ist beschädigt.");
+
+    const ShapeFileBytes shapes(shp);
+    const QString indexName = QFileInfo(shx).fileName();
+    qint64 end = HeaderSize;
+    for (qint64 row = 0; row < (index.size() - HeaderSize) / 8; ++row) {
+        const qint64 offset = index.bytes(HeaderSize + 8 * row),
+                     length = index.bytes(HeaderSize + 8 * row + 4);
+        if (offset < HeaderSize || offset + 8 + length > shapes.size())
+            throw damagedRecord(shp, row, "ist beschädigt oder fehlt");
+        if (shapes.number(offset) != row + 1 || shapes.bytes(offset + 4) != length)
+            throw damagedRecord(shp, row, QString("passt nicht zum Index „%1“").arg(indexName));
+        end = std::max(end, offset + 8 + length);
+    }
+    if (end < shapes.size())
+        throw Error::reading(shp, QString("Sie ist länger, als ihr Index „%1“ angibt.").arg(indexName));
+    if (shapes.bytes(24) != shapes.size())
+        throw Error::reading(shp, "Der Dateikopf ist beschädigt.");
+}
+
 /// The open .shp and .shx files.
 class ShapeReader {
 public:
     explicit ShapeReader(const QString& DataPath) : m_path(readableFile(DataPath + ".shp"))
     {
         const QString index = readableFile(DataPath + ".shx");
+        checkAgreement(m_path, index);
         SAHooks files = shapelibFiles();
         m_shp.reset(SHPOpenLL(qUtf8Printable(m_path), "rb", &files));
         if (!m_shp)
@@ -83,10 +145,7 @@ public:
     }
 
 private:
-    Error damaged(int row, const QString& how) const
-    {
-        return Error::reading(m_path, QString("Der Datensatz %1 %2.").arg(row + 1).arg(how));
-    }
+    Error damaged(int row, const QString& how) const { return damagedRecord(m_path, row, how); }
 
     QString m_path;
     std::unique_ptr<SHPInfo, decltype(&SHPClose)> m_shp{nullptr, SHPClose};

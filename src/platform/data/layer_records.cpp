@@ -18,7 +18,8 @@ public:
     {
         SAHooks files = shapelibFiles();
         m_dbf.reset(DBFOpenLL(qUtf8Printable(m_path), "rb", &files));
-        if (!m_dbf || fieldCount() == 0 || !fieldsFitRecord())
+        // Only a table without records may have no fields, as that of an empty layer.
+        if (!m_dbf || (fieldCount() == 0 && rowCount() != 0) || !fieldsFitRecord())
             throw Error::reading(m_path, "Der Dateikopf ist beschädigt.");
         const qint64 promised = m_dbf->nHeaderLength + qint64(m_dbf->nRecords) * m_dbf->nRecordLength;
         if (m_dbf->nRecords < 0 || promised > QFileInfo(m_path).size())
@@ -55,7 +56,7 @@ private:
     bool fieldsFitRecord() const
     {
         const int last = fieldCount() - 1;
-        return m_dbf->panFieldOffset[last] + m_dbf->panFieldSize[last] <= m_dbf->nRecordLength;
+        return last < 0 || m_dbf->panFieldOffset[last] + m_dbf->panFieldSize[last] <= m_dbf->nRecordLength;
     }
 
     const char* bytesOf(int row)
