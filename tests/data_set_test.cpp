@@ -150,49 +150,41 @@ void patchWord(const QString& path, qsizetype offset, quint32 value)
 
 TEST(MixedFiles, TheProgramRefusesFilesThatDoNotBelongTogetherAndNamesTheOne)
 {
+    const TownFolder otherTown(numbersIn("Zahl", QStringList(2300, "1"))); // 100 houses more than ours
+    const auto replacedBy = [](const QString& other) {
+        return [other](const QString& path) {
+            QFile::remove(path);
+            QFile::copy(other, path);
+        };
+    };
     // The houses are points: record k (from 0) of Tabelle.shp begins at byte 100 + 28 k.
-    const TownFolder otherTown(numbersIn("Zahl", QStringList(2300, "1")));
+    const auto patched = [](qsizetype offset, quint32 value) {
+        return [=](const QString& path) { patchWord(path, offset, value); };
+    };
     const struct {
         const char* file;
-        std::function<void(const TownFolder&)> mixUp;
+        std::function<void(const QString& path)> mixUp;
         const char* reason;
     } cases[] = {
-        {"Tabelle.shp",
-         [&](const TownFolder& folder) {
-             QFile::remove(folder.filePath("Tabelle.shp"));
-             QFile::copy(otherTown.filePath("Tabelle.shp"), folder.filePath("Tabelle.shp"));
-         },
+        {"Tabelle.shp", replacedBy(otherTown.filePath("Tabelle.shp")),
          "länger, als ihr Index „Tabelle.shx“ angibt"},
-        {"Wasser.shp",
-         [](const TownFolder& folder) {
-             QFile::remove(folder.filePath("Wasser.shp"));
-             QFile::copy(folder.filePath("Wohnblock.shp"), folder.filePath("Wasser.shp"));
-         },
+        {"Wasser.shp", replacedBy(SAMPLE_FOLDER "/Wohnblock.shp"),
          "Datensatz 1 passt nicht zum Index „Wasser.shx“"},
-        {"Tabelle.shp",
-         [](const TownFolder& folder) { patchWord(folder.filePath("Tabelle.shp"), 100 + 28 * 4, 6); },
-         "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
-        {"Tabelle.shp",
-         [](const TownFolder& folder) { patchWord(folder.filePath("Tabelle.shp"), 100 + 28 * 4 + 4, 14); },
-         "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
-        {"Tabelle.shp",
-         [](const TownFolder& folder) {
-             patchWord(folder.filePath("Tabelle.shp"), 24, (100 + 28 * 2201) / 2);
-         },
-         "Der Dateikopf ist beschädigt"},
+        {"Tabelle.shp", patched(100 + 28 * 4, 6), "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
+        {"Tabelle.shp", patched(100 + 28 * 4 + 4, 14), "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
+        {"Tabelle.shp", patched(24, (100 + 28 * 2201) / 2), "Der Dateikopf ist beschädigt"},
         // shapelib would ask for 16 bytes a record before it found that there are none.
         {"Tabelle.shx",
-         [](const TownFolder& folder) {
-             const QString index = folder.filePath("Tabelle.shx");
-             QFile::resize(index, 100);
-             patchWord(index, 24, (100 + 8 * 256'000'000) / 2);
+         [](const QString& path) {
+             QFile::resize(path, 100);
+             patchWord(path, 24, (100 + 8 * 256'000'000) / 2);
          },
          "Der Dateikopf ist beschädigt"},
     };
     for (const auto& [file, mixUp, reason] : cases) {
         SCOPED_TRACE(reason);
         const TownFolder folder;
-        mixUp(folder);
+        mixUp(folder.filePath(file));
         const QString error = errorOf([&] { User user(folder.path()); });
         EXPECT_THAT(error, testing::AllOf(Mentions(QString(file) + "“ kann nicht gelesen werden."),
                                           Mentions(reason)));
