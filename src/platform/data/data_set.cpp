@@ -56,13 +56,14 @@ public:
     {
         if (!m_file.open(QIODevice::ReadOnly))
             throw Error::reading(path, errno);
-        if (m_file.size() < HeaderSize)
+        if ((m_size = m_file.size()) < HeaderSize)
             throw Error::reading(path, "Der Dateikopf ist beschädigt.");
-        if (!(m_bytes = m_file.map(0, m_file.size())))
+        if (!(m_bytes = m_file.map(0, m_size)))
             throw Error::reading(path, errno);
     }
 
-    qint64 size() const { return m_file.size(); }
+    /// Asking the file would ask the system each time.
+    qint64 size() const { return m_size; }
     qint64 number(qint64 at) const { return qFromBigEndian<quint32>(m_bytes + at); }
 
     /// Stored in 16-bit words; the file length of a header, an offset or a length of a record.
@@ -70,6 +71,7 @@ public:
 
 private:
     QFile m_file;
+    qint64 m_size = 0;
     const uchar* m_bytes = nullptr;
 };
 
