@@ -70,7 +70,8 @@ void drawLayer(QPainter& painter, const ViewTransform& view, const ShapeLayer& l
 
 } // namespace
 
-void drawMap(QPainter& painter, const ViewTransform& view, const MapLayerList& layers)
+void drawMap(QPainter& painter, const ViewTransform& view, const MapLayerList& layers,
+             std::span<const MapRectangle> covered)
 {
     painter.setClipRect(view.area());
     painter.fillRect(view.area(), Qt::white);
@@ -78,7 +79,7 @@ void drawMap(QPainter& painter, const ViewTransform& view, const MapLayerList& l
     for (int index = layers.size() - 1; index >= 0; --index)
         if (layers.LayerAt(index).Visible)
             drawLayer(painter, view, layers.LayerAt(index));
-    drawLabels(painter, view, layers);
+    drawLabels(painter, view, layers, covered);
 }
 
 } // namespace morvek

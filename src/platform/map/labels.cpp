@@ -200,9 +200,17 @@ private:
 
 } // namespace
 
-void drawLabels(QPainter& painter, const ViewTransform& view, const MapLayerList& layers)
+void drawLabels(QPainter& painter, const ViewTransform& view, const MapLayerList& layers,
+                std::span<const MapRectangle> covered)
 {
     FreeSpace space(view);
+    for (const MapRectangle& place : covered) {
+        const QRectF box = QRectF(view.toDevice(MapPoint{place.left, place.top}),
+                                  view.toDevice(MapPoint{place.right, place.bottom})) &
+                           view.area();
+        if (!box.isEmpty())
+            space.take(box);
+    }
     const MapRectangle seen = view.extent();
 
     // From the bottom up, so that the few street names find room before the many surnames.

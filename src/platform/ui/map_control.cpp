@@ -65,16 +65,24 @@ void MapControl::Refresh()
         QMetaObject::invokeMethod(this, &MapControl::draw, Qt::QueuedConnection);
 }
 
+void MapControl::keepLabelsClearOf(const QWidget& control)
+{
+    m_covers.emplace_back(&control);
+}
+
 void MapControl::draw()
 {
     m_drawingDue = false;
     m_image = {}; // a map that cannot be drawn must not pass for the one before it
     update();
+    emit aboutToDraw();
     reportingErrors([this] {
         std::optional<Hourglass> hourglass;
         if (!isPanning())
             hourglass.emplace();
-        m_image = imageOf(picture(), size() * devicePixelRatio());
+        MapPicture onScreen = picture();
+        onScreen.covered = coveredPlaces();
+        m_image = imageOf(onScreen, size() * devicePixelRatio());
         m_image.setDevicePixelRatio(devicePixelRatio());
     });
     for (int index = m_layers.size() - 1; index >= 0; --index)
@@ -90,6 +98,23 @@ ViewTransform MapControl::view() const
 {
     const MapPicture map = picture();
     return {map.extent, rect(), map.designWidth};
+}
+
+std::vector<MapRectangle> MapControl::coveredPlaces() const
+{
+    const ViewTransform seen = view();
+    std::vector<MapRectangle> places;
+    for (const QWidget* control : m_covers) {
+        if (!control || !control->isVisibleTo(window()))
+            continue;
+        const QRectF place(mapFrom(window(), control->mapTo(window(), QPoint())), control->size());
+        if (place.isEmpty())
+            continue;
+        MapRectangle& covered = places.emplace_back();
+        covered.include(seen.toMap(place.topLeft()));
+        covered.include(seen.toMap(place.bottomRight()));
+    }
+    return places;
 }
 
 void MapControl::setMapCursor(MapCursor pointer)

@@ -3,6 +3,7 @@
 #include "platform/map/drawing.h"
 #include "platform/ui/controls.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace morvek {
@@ -40,6 +41,10 @@ public:
     /// All requests of one handler become one drawing, after the handler has ended.
     void Refresh();
 
+    /// `control` lies over the map: while it is visible, the labels on screen keep clear of it. Paper and
+    /// files keep all labels.
+    void keepLabelsClearOf(const QWidget& control);
+
     void setMapCursor(MapCursor pointer);
 
     /// For a `mouseDown` handler: each goes on until the button is released.
@@ -62,6 +67,9 @@ public:
     void ExportBitmap(const QString& file, double scale) const;
 
 signals:
+    /// Before a drawing, so that the controls that lie over the map can take their places for it.
+    void aboutToDraw();
+
     void mouseDown(const morvek::MousePress& press);
     void mouseMoved();
     void doubleClicked();
@@ -96,6 +104,7 @@ private:
 
     MapPicture picture() const;
     ViewTransform view() const;
+    std::vector<MapRectangle> coveredPlaces() const;
     void draw();
     void endDrag();
     void paintOverlays(QPainter& painter) const;
@@ -104,6 +113,7 @@ private:
     std::optional<Zoom> m_zoom; ///< none: the full extent
     QImage m_image;
     bool m_drawingDue = false;
+    std::vector<QPointer<const QWidget>> m_covers;
 
     MapCursor m_pointer = MapCursor::Default;
     Drag m_drag = Drag::None;
