@@ -178,6 +178,34 @@ TEST_F(Output, BitmapIsTheMapDrawnAtTwiceItsSize)
     EXPECT_FALSE(user.sees("formMorvek1600Jpeg"));
 }
 
+TEST_F(Output, LabelsKeepClearOfTheControlsOverTheMapOnScreenButNotInTheBitmap)
+{
+    user.click("chkLayer4"); // the black outlines of these buildings blend into the letters' grey
+    user.pick("cboWeitereThemen16Jh", "Nachnamen");
+    user.pick("cboZoomstufe", " 200%"); // which lengthens the bar
+    // The pixels of letters under a control, in a picture of the map at any size.
+    const auto lettersUnder = [&](const QString& control, const QImage& map) {
+        const double scale = double(map.width()) / user.map().width();
+        const QRectF place = user.find(control).geometry().translated(-user.map().pos());
+        return countOf(map.copy(QRectF(place.topLeft() * scale, place.size() * scale).toRect()), 0x202020);
+    };
+    const QStringList covers{"Map2", "txtMassleiste"};
+    for (const QString& cover : covers)
+        EXPECT_EQ(lettersUnder(cover, user.look("Map1")), 0) << qPrintable(cover);
+
+    exportBitmap(file("karte.bmp"));
+    run("convert", {"bmp:" + file("karte.bmp"), file("karte.png")});
+    for (const QString& cover : covers)
+        EXPECT_GT(lettersUnder(cover, QImage(file("karte.png"))), 20) << qPrintable(cover);
+
+    user.click("chkNebenkarte");
+    EXPECT_GT(lettersUnder("Map2", user.look("Map1")), 20);
+    user.click("chkNebenkarte");
+    user.click("cmdVollbild");
+    for (const QString& cover : covers)
+        EXPECT_EQ(lettersUnder(cover, user.look("Map1")), 0) << qPrintable(cover) << " in full screen";
+}
+
 TEST_F(Output, MetafileHoldsShapesHolesAndLabels)
 {
     exportMetafile(file("karte"));

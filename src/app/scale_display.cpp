@@ -57,9 +57,16 @@ ScaleDisplay::ScaleDisplay(QWidget* toolbar, MapControl& map)
     m_besideBar.setAttribute(Qt::WA_TransparentForMouseEvents);
     txtMassleiste.setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    Map1.keepLabelsClearOf(txtMassleiste);
+    Map1.keepLabelsClearOf(m_besideBar);
+
+    // The bar takes its place before the labels do theirs; a refusal waits until the map is seen.
+    on(Map1, &MapControl::aboutToDraw, [this] { followMap(); });
     on(Map1, &MapControl::afterLayerDrawn, [this](int index) {
-        if (index == 0)
-            followMap();
+        if (index == 0 && m_barRefused && !Map1.isPanning())
+            showRefusal(m_layout.fullScreen
+                            ? "Die Maßleiste kann nicht mehr angezeigt werden!"
+                            : "Die Maßleiste kann nicht mehr angezeigt werden! Karte verkleinern!");
     });
 }
 
@@ -82,14 +89,11 @@ void ScaleDisplay::followMap()
     const int metres = metresOfBar(varZoomstufeProzent);
     const Twips length = ratio * m_layout.enlargement * metres / 100 * Centimetre;
     // The last range ends where the extent, in map units, is a smaller number than the bar in twips.
-    if (metres > 1 || extent >= length.count)
-        return setBar(length, QString("%1m").arg(metres));
-
-    setBar(0_twips, {});
-    if (!Map1.isPanning())
-        showRefusal(m_layout.fullScreen
-                        ? "Die Maßleiste kann nicht mehr angezeigt werden!"
-                        : "Die Maßleiste kann nicht mehr angezeigt werden! Karte verkleinern!");
+    m_barRefused = metres == 1 && extent < length.count;
+    if (m_barRefused)
+        setBar(0_twips, {});
+    else
+        setBar(length, QString("%1m").arg(metres));
 }
 
 void ScaleDisplay::setBar(Twips length, const QString& text)
@@ -98,6 +102,7 @@ void ScaleDisplay::setBar(Twips length, const QString& text)
     const bool fits = txtMassleiste.fontMetrics().horizontalAdvance(text) <= txtMassleiste.width();
     txtMassleiste.setText(fits ? text : QString());
     m_besideBar.setText(fits ? QString() : text);
+    m_besideBar.setVisible(!fits);
     m_besideBar.move(txtMassleiste.geometry().topRight() + QPoint(toPixels(60_twips), 0));
 }
 

@@ -33,7 +33,8 @@ private:
     Readout m_normal;
     Readout m_fullScreen;
     Label txtMassleiste;
-    Label m_besideBar; ///< takes the text when the bar is too short for it
+    Label m_besideBar;         ///< takes the text when the bar is too short for it
+    bool m_barRefused = false; ///< at a zoom too great for it
 };
 
 } // namespace morvek
