@@ -180,7 +180,7 @@ TEST_F(Output, BitmapIsTheMapDrawnAtTwiceItsSize)
 
 TEST_F(Output, LabelsKeepClearOfTheControlsOverTheMapOnScreenButNotInTheBitmap)
 {
-    user.click("chkLayer4"); // the black outlines of these buildings blend into the letters' grey
+    user.click("chkLayer4"); // "Besondere Gebäude", whose black outlines blend into the letters' grey
     user.pick("cboWeitereThemen16Jh", "Nachnamen");
     user.pick("cboZoomstufe", " 200%"); // which lengthens the bar
     // The pixels of letters under a control, in a picture of the map at any size.
