@@ -71,6 +71,25 @@ TEST(Drawing, OfMarkersOnOneSpotTheLastLiesOnTopAndLargerOnesShowAroundIt)
     EXPECT_EQ(std::pair(colourAt(image, {50, 50}), colourAt(image, {55, 50})), std::pair(Red, Yellow));
 }
 
+TEST(Drawing, ACategoryRendererKeepsEachOfHundredsOfValuesApart)
+{
+    // 300 houses, 5 m apart in rows of 20; only the value 300 is red.
+    const QTemporaryDir folder;
+    std::vector<sample::Shape> houses;
+    QStringList values;
+    CategoryRenderer renderer{"Zahl"};
+    for (int i = 0; i < 300; ++i) {
+        houses.push_back({QList{QPointF(2.5 + 5 * (i % 20), 97.5 - 5 * (i / 20))}});
+        values.append(QString::number(i + 1));
+        renderer.categories.push_back({values.back(), quadrat(i == 299 ? 0x0000FF_bgr : 0x00FF00_bgr, 3)});
+    }
+    sample::writeShapefile(folder.filePath("t"), SHPT_POINT, houses, numbersIn("Zahl", values));
+    MapLayerList layers;
+    layers.AddLayer({std::make_shared<DataSet>(folder.filePath("t")), {}, "t", true, renderer});
+    const QImage image = imageOf({layers, {0, 0, 100, 100}, 100 * SymbolUnit}, {100, 100});
+    EXPECT_EQ(boundsOf(image, Red), QRect(97, 72, 1, 1));
+}
+
 TEST(Drawing, HolesStayOpenAtAnyZoom)
 {
     const sample::Shape courtyard{QRectF(10, 10, 80, 80), QRectF(40, 40, 20, 20)};

@@ -13,7 +13,7 @@ Symbology byValue(const Column* column, std::vector<MapSymbol> symbols, MapSymbo
         return {{otherwise}};
     Symbology symbology{std::move(symbols), column};
     for (const Value& value : column->values)
-        symbology.symbolOfValue.push_back(std::uint8_t(choose(value).value_or(symbology.symbols.size())));
+        symbology.symbolOfValue.push_back(choose(value).value_or(symbology.symbols.size()));
     symbology.symbols.push_back(otherwise);
     return symbology;
 }

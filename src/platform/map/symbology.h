@@ -7,8 +7,8 @@ namespace morvek {
 /// What a layer's renderer has decided for one drawing: the symbol of each record.
 struct Symbology {
     std::vector<MapSymbol> symbols;
-    const Column* column = nullptr;          ///< null: every record has symbol 0
-    std::vector<std::uint8_t> symbolOfValue; ///< by distinct value of the column
+    const Column* column = nullptr;    ///< null: every record has symbol 0
+    std::vector<size_t> symbolOfValue; ///< by distinct value of the column
 
     size_t indexOf(RecordIndex record) const
     {
