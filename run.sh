@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 install_packages "${PROGRAM_PACKAGES[@]}"
-build build -DMORVEK_TESTS=OFF
+# A build folder that the tests have configured keeps them, and with them the benchmark.
+build build
 exec build/bin/morvek
