@@ -27,9 +27,28 @@ TEST(RichText, ReadsTheTextAndNothingElse)
         {R"(a{\pict\bin3 }}}}b)", "ab"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt Verweis}})", "Verweis"},
         {R"(offen{{{\b\u)", "offen"},
+        {R"(Stadt\nestcell Hafen\cell\nestrow Markt)", "Stadt\tHafen\t\nMarkt"},
     };
     for (const auto& [source, text] : cases)
         EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), text) << source;
+}
+
+TEST(RichText, DecodesTheCharacterSetsOfWindowsAndTheMacintoshAndMarksThoseItCannot)
+{
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {R"(\mac Gr\'9f\'a7e)", u"Grüße"},
+        {R"(\ansicpg10000 Gr\'9f\'a7e)", u"Grüße"},
+        {R"({\fonttbl{\f1\fcharset77 Geneva;}}\f1 Gr\'9f\'a7e)", u"Grüße"},
+        {R"({\fonttbl{\f1\fcharset85 X;}}\f1\'bf\'ed\'db\'e7\'e1)", u"Ωμέγα"},
+        {R"({\fonttbl{\f1\fcharset88 X;}}\f1\'fc\'97d\'90)", u"Łódź"},
+        {R"({\fonttbl{\f1\fcharset89 X;}}\f1\'84\'e0)", u"Да"},
+        {R"({\fonttbl{\f1\fcharset78 X;}}\f1\'93\'fa\'96\'7b)", u"日本"},
+        {R"({\fonttbl{\f1\fcharset84 X;}}\f1 Nr.\'b1)", u"Nr.\uFFFD"},
+        {R"(\ansicpg12345 Gr\'fc\'dfe)", u"Gr\uFFFD\uFFFDe"},
+        {R"(\ansicpg1251{\fonttbl{\f1\fcharset3 X;}}\f1\'c4\'e0)", u"Да"}, // the document's code page
+    };
+    for (const auto& [source, text] : cases)
+        EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), QString::fromUtf16(text)) << source;
 }
 
 TEST(RichText, StylesEndWithTheirGroup)

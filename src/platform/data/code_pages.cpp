@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 namespace morvek {
 namespace {
 
@@ -10,6 +12,15 @@ constexpr int Western = 1252;
 QStringDecoder decoderNamed(const QString& name)
 {
     return QStringDecoder(qPrintable(name), QStringDecoder::Flag::Stateless);
+}
+
+/// Qt knows most code pages as "cp" and a number, and those of the Macintosh as "windows-" and a number.
+QStringDecoder decoderNumbered(const QString& number)
+{
+    if (number == "65001")
+        return decoderNamed("UTF-8");
+    QStringDecoder decoder = decoderNamed("cp" + number);
+    return decoder.isValid() ? std::move(decoder) : decoderNamed("windows-" + number);
 }
 
 /// Takes the spellings that .cpg files use: "UTF-8", "1252", "ANSI 1252", "OEM 850", "88591", "ISO-8859-15".
@@ -21,7 +32,7 @@ QStringDecoder decoderSpelled(const QString& text)
     if (const auto match = iso.match(text); match.hasMatch())
         return decoderNamed("ISO-8859-" + match.captured(1));
     if (const auto match = numbered.match(text); match.hasMatch())
-        return decoderNamed(match.captured(1) == "65001" ? "UTF-8" : "cp" + match.captured(1));
+        return decoderNumbered(match.captured(1));
     return text.isEmpty() ? QStringDecoder() : decoderNamed(text);
 }
 
@@ -53,9 +64,10 @@ int codePageOfByte(int byte)
 
 QStringDecoder decoderOfCodePage(int codePage)
 {
-    if (QStringDecoder decoder = decoderSpelled(QString::number(codePage)); decoder.isValid())
-        return decoder;
-    return decoderSpelled(QString::number(Western));
+    // A Macintosh's sets of Japanese, Chinese and Korean share their double-byte characters with Windows.
+    static const std::map<int, int> KinOnWindows{{10001, 932}, {10002, 950}, {10003, 949}, {10008, 936}};
+    const auto kin = KinOnWindows.find(codePage);
+    return decoderSpelled(QString::number(kin != KinOnWindows.end() ? kin->second : codePage));
 }
 
 QStringDecoder decoderOfTable(const QString& cpgText, int codePageByte)

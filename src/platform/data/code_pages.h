@@ -4,7 +4,7 @@
 
 namespace morvek {
 
-/// For a Windows or DOS code page by its number; Windows-1252 if it is unknown.
+/// For a Windows, DOS or Macintosh code page by its number; invalid if this machine cannot decode it.
 QStringDecoder decoderOfCodePage(int codePage);
 
 /// For a .dbf table: by the text of its .cpg file, else by the code-page byte of its header, else

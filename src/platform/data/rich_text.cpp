@@ -26,12 +26,12 @@ const std::set<std::string_view> GroupsWithoutText{
     "tc",         "xe",      "nonesttables"};
 
 const std::map<std::string_view, char16_t> SpecialCharacters{
-    {"\\", u'\\'},       {"{", u'{'},        {"}", u'}'},         {"~", u'\u00A0'}, {"_", u'\u2011'},
-    {"tab", u'\t'},      {"cell", u'\t'},    {"line", u'\u2028'}, {"bullet", u'•'}, {"endash", u'–'},
-    {"emdash", u'—'},    {"enspace", u' '},  {"emspace", u' '},   {"lquote", u'‘'}, {"rquote", u'’'},
-    {"ldblquote", u'“'}, {"rdblquote", u'”'}};
+    {"\\", u'\\'},    {"{", u'{'},         {"}", u'}'},         {"~", u'\u00A0'},    {"_", u'\u2011'},
+    {"tab", u'\t'},   {"cell", u'\t'},     {"nestcell", u'\t'}, {"line", u'\u2028'}, {"bullet", u'•'},
+    {"endash", u'–'}, {"emdash", u'—'},    {"enspace", u' '},   {"emspace", u' '},   {"lquote", u'‘'},
+    {"rquote", u'’'}, {"ldblquote", u'“'}, {"rdblquote", u'”'}};
 
-const std::set<std::string_view> ParagraphEnds{"par", "\n", "\r", "row", "sect", "page"};
+const std::set<std::string_view> ParagraphEnds{"par", "\n", "\r", "row", "nestrow", "sect", "page"};
 
 const std::map<std::string_view, Qt::Alignment> Alignments{
     {"ql", Qt::AlignLeft}, {"qr", Qt::AlignRight}, {"qc", Qt::AlignHCenter}, {"qj", Qt::AlignJustify}};
@@ -39,9 +39,22 @@ const std::map<std::string_view, Qt::Alignment> Alignments{
 const std::set<std::string_view> Underlines{"ul", "uld", "uldash", "uldb", "ulth", "ulw", "ulwave"};
 
 constexpr int SymbolCharset = 2;
-const std::map<int, int> CodePageOfCharset{{128, 932},  {129, 949},  {134, 936},  {136, 950},
-                                           {161, 1253}, {162, 1254}, {177, 1255}, {178, 1256},
-                                           {186, 1257}, {204, 1251}, {238, 1250}};
+const std::map<int, int> CodePageOfCharset{
+    {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002}, {83, 10005}, {84, 10004},
+    {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029}, {89, 10007}, {128, 932},  {129, 949},
+    {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255},
+    {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {254, 437}};
+
+constexpr int MacRoman = 10000;
+
+/// For a code page that Qt cannot decode: ASCII stands, and every other byte shows that it is unreadable.
+QString asciiOf(QByteArrayView bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text += uchar(byte) < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
+    return text;
+}
 
 bool isLetter(char c)
 {
@@ -204,8 +217,8 @@ private:
             m_state.destination = Destination::ColourTable;
         else if (word == "ansicpg")
             m_codePage = number;
-        else if (word == "pc" || word == "pca")
-            m_codePage = word == "pc" ? 437 : 850;
+        else if (word == "pc" || word == "pca" || word == "mac")
+            m_codePage = word == "pc" ? 437 : word == "pca" ? 850 : MacRoman;
         else if (word == "deff")
             m_defaultFont = number;
         else if (word == "uc")
@@ -278,7 +291,8 @@ private:
         const int codePage = ofFont != CodePageOfCharset.end() ? ofFont->second : m_codePage;
         if (codePage != m_decodedCodePage)
             m_decoder = decoderOfCodePage(m_decodedCodePage = codePage);
-        addText(m_decoder(std::exchange(m_bytes, {})));
+        const QByteArray bytes = std::exchange(m_bytes, {});
+        addText(m_decoder.isValid() ? m_decoder(bytes) : asciiOf(bytes));
     }
 
     void addText(QString text)
