@@ -13,10 +13,35 @@
 namespace morvek::test {
 namespace {
 
-/// A CUPS of our own, whose one printer keeps its jobs.
+/// A colour printer that prints in grey unless it is asked for colour.
+const QString GreyByDefault = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "LABOR.PPD"
+*Manufacturer: "Labor"
+*Product: "(Labordrucker)"
+*ModelName: "Labordrucker"
+*ShortNickName: "Labordrucker"
+*NickName: "Labordrucker"
+*PSVersion: "(3010.000) 0"
+*ColorDevice: True
+*cupsFilter2: "application/pdf application/vnd.cups-raw 0 -"
+*OpenUI *ColorModel/Farbe: PickOne
+*OrderDependency: 10 AnySetup *ColorModel
+*DefaultColorModel: Gray
+*ColorModel Gray/Graustufen: "<</cupsColorSpace 0>>setpagedevice"
+*ColorModel RGB/Farbe: "<</cupsColorSpace 1>>setpagedevice"
+*CloseUI: *ColorModel
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+)ppd";
+
+/// A CUPS of our own, whose one printer keeps its jobs. `driver` is the text of a PPD file.
 class PrintServer {
 public:
-    explicit PrintServer(bool accepting = true)
+    explicit PrintServer(bool accepting = true, const QString& driver = {})
     {
         const QString socket = qEnvironmentVariable("CUPS_SERVER");
         const auto write = [&](const QString& name, QString content) {
@@ -32,6 +57,10 @@ public:
               QString("<DefaultPrinter Labor>\nMakeModel Labordrucker\nDeviceURI file:///dev/null\n"
                       "State Idle\nAccepting %1\n</DefaultPrinter>\n")
                   .arg(accepting ? "Yes" : "No"));
+        if (!driver.isEmpty()) {
+            QDir(m_folder.path()).mkdir("ppd");
+            write("ppd/Labor.ppd", driver);
+        }
         QDir(m_folder.path()).mkdir("jobs");
         QDir(m_folder.path()).mkdir("temp");
         QFile::remove(socket);
@@ -45,6 +74,15 @@ public:
     {
         m_cupsd.terminate();
         m_cupsd.waitForFinished();
+    }
+
+    /// What the printer was asked for with the job in `file`.
+    QByteArray attributesOf(const QString& file) const
+    {
+        const QString attributes = QFileInfo(file).path() + "/c" + QFileInfo(file).fileName().mid(1, 5);
+        if (!QTest::qWaitFor([&] { return QFile::exists(attributes); }, 60'000))
+            throw std::runtime_error("cupsd has not finished the job");
+        return readFile(attributes);
     }
 
     QStringList jobs() const
@@ -316,6 +354,19 @@ TEST_F(Output, PrinterGetsHelpMapAndWindowImagesOneAfterTheOther)
             differenceOf(page.copy(boundsWithout(page, White)), window.copy(boundsWithout(window, White))), 9)
             << job;
     }
+}
+
+TEST_F(Output, HelpPrintsInColourOnAPrinterThatPrintsInGreyUnlessAsked)
+{
+    const PrintServer server(true, GreyByDefault);
+    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})");
+    printHelp(Qt::Key_Return);
+    EXPECT_THAT(user.messages(), IsEmpty());
+    const QStringList jobs = server.jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_GT(countOf(pageOf(jobs[0]), Red), 100);
+    EXPECT_THAT(server.attributesOf(jobs[0]).toStdString(),
+                testing::HasSubstr(std::string("print-color-mode\0\5color", 23)));
 }
 
 TEST_F(Output, PrintingThatCannotSucceedSaysWhy)

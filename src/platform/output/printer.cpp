@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,6 +25,23 @@ QRectF centredOn(const QPaintDevice& page, double aspect, double widest)
 {
     const double width = std::min({widest, double(page.width()), page.height() * aspect});
     return {(page.width() - width) / 2, (page.height() - width / aspect) / 2, width, width / aspect};
+}
+
+/// The options that Qt's engine hands to CUPS with a job, as names and values in turn.
+constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+/// Unless told otherwise, a colour printer may print in grey; its set-up dialog asks for colour only where
+/// the user picks it among the driver's options.
+void askForColour(QPrinter& printer)
+{
+    if (printer.colorMode() != QPrinter::Color ||
+        !QPrinterInfo(printer).supportedColorModes().contains(QPrinter::Color))
+        return;
+    QStringList options = printer.printEngine()->property(CupsOptions).toStringList();
+    if (const qsizetype at = options.indexOf("print-color-mode"); at % 2 == 0)
+        options.remove(at, 2);
+    options.append({"print-color-mode", "color"});
+    printer.printEngine()->setProperty(CupsOptions, options);
 }
 
 void run(const PrintJob& job, QPagedPaintDevice& pages)
@@ -117,6 +135,7 @@ void Printer::print(const PrintJob& job)
         throw Error::printing("Es ist kein Drucker eingerichtet.");
 
     printer.setDocName("Morvek um 1600");
+    askForColour(printer);
     run(job, printer);
     // Qt hands the job to CUPS and does not look at the answer.
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
