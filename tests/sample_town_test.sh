@@ -24,7 +24,12 @@ tail -n +2 register.csv | tr -d '"' | cmp - search.csv
 
 # A later build renews its own files and leaves the user's data sets alone.
 install() { cmake -DFROM="$work/again" -DTO="$work/bin" -DLEDGER="$work/ledger" -P "$installer"; }
+cp "$sample/Hilfe.rtf" again
 install
+diff -r again bin
+rm bin/Grundstuecksgrenze.*
+install
+diff -r again bin
 echo mine >bin/Tabelle.dbf
 rm bin/Wasser.*
 echo mine >bin/WASSER.SHP
@@ -33,3 +38,10 @@ install
 [[ $(cat bin/Tabelle.dbf) == mine && ! -e bin/Wasser.shp ]]
 cmp bin/Tabelle.shp "$sample/Tabelle.shp"
 cmp bin/Suchtabelle.mdb again/Suchtabelle.mdb
+
+# Beside a town of the user's, a missing data set stays missing, but for the program's own.
+rm bin/Grundstuecksgrenze.* bin/Zeiche.* bin/Hilfe.rtf
+install
+[[ ! -e bin/Grundstuecksgrenze.shp && ! -e bin/Grundstuecksgrenze.dbf ]]
+cmp bin/Zeiche.shp again/Zeiche.shp
+cmp bin/Hilfe.rtf again/Hilfe.rtf
