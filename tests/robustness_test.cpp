@@ -20,7 +20,13 @@ const QStringList Junk{"",    "0", "1",      "-5",    "7",        "1e308", "2,5"
 /// Uses whatever is visible and enabled, with no plan at all.
 class Monkey {
 public:
-    Monkey(User& user, unsigned seed) : m_user(user), m_dice(seed) {}
+    Monkey(User& user, unsigned seed) : m_user(user), m_dice(seed)
+    {
+        onClick(user.find<QAbstractButton>("cmdEnde"), [this] { m_ended = true; });
+    }
+
+    /// By "Beenden", which keys can reach: Tab onto it, and Return.
+    bool ended() const { return m_ended; }
 
     void step()
     {
@@ -95,6 +101,7 @@ private:
     User& m_user;
     Dice m_dice;
     bool m_awaitsWindow = false;
+    bool m_ended = false;
     QTemporaryDir m_prints;
 };
 
@@ -106,6 +113,8 @@ TEST(Robustness, RandomUseKeepsTheSwitchesTrueToTheLayers)
     QSet<int> layerCounts;
     for (int step = 0; step < 4000; ++step) {
         monkey.step();
+        if (monkey.ended())
+            return;
         MapLayerList& layers = user.map().layers();
         layerCounts << layers.size();
         ASSERT_EQ(user.switches().size(), layers.size()) << "step " << step;

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include <QMenu>
 #include <QTest>
 
 namespace morvek::test {
@@ -210,9 +211,12 @@ QStringList User::switches()
 
 bool User::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && !event->spontaneous())
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
-            QTimer::singleShot(0, dialog, [this, dialog] { handle(*dialog); });
+    if (event->type() != QEvent::Show || event->spontaneous())
+        return false;
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
+        QTimer::singleShot(0, dialog, [this, dialog] { handle(*dialog); });
+    else if (auto* menu = qobject_cast<QMenu*>(watched))
+        QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
     return false;
 }
 

@@ -11,8 +11,8 @@
 namespace morvek::test {
 
 /// Starts the program and uses it as a person would. Input goes to the windows, so it reaches only controls
-/// that are visible, enabled and on top. Every message is read and dismissed; a control that is not found
-/// throws.
+/// that are visible, enabled and on top. Every message is read and dismissed, and every menu that Qt opens of
+/// its own, such as a scroll bar's, is left with Esc; a control that is not found throws.
 class User : public QObject {
 public:
     explicit User(const QString& folder);
