@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvek {
@@ -29,13 +30,25 @@ std::optional<double> parseNumber(const QString& text)
 
 std::optional<double> parseStoredNumber(const QString& text)
 {
+    // Most are register numbers and counts, which are read many times faster without a locale.
+    if (!text.isEmpty() && text.size() <= 15 &&
+        std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        double number = 0;
+        for (const QChar digit : text)
+            number = 10 * number + (digit.unicode() - '0');
+        return number;
+    }
     return parse(text, QLocale::c());
 }
 
 QString formatNumber(double number)
 {
+    const QLocale locale = withoutGrouping(QLocale());
+    // Whole numbers, such as register numbers, are written alike and many times faster as integers.
+    if (number == std::trunc(number) && std::abs(number) < 1e15 && !std::signbit(number))
+        return locale.toString(qint64(number));
     // Fifteen digits hide the noise of binary arithmetic, as in 0.14 + 1.
-    return withoutGrouping(QLocale()).toString(number, 'g', 15);
+    return locale.toString(number, 'g', 15);
 }
 
 } // namespace morvek
