@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# A copy of the real program, on an X server with a window manager, used with mouse and keyboard.
+# A copy of the real program and its reader of the search table, on an X server with a window manager, used with
+# mouse and keyboard.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 trap 'echo "failed in line $LINENO"' ERR
 mkdir "$work/copy"
-cp "$1" "$2"/* "$work/copy"
+cp "$1" "$2" "$3"/* "$work/copy"
 cd "$work"
 
 eventually() {
@@ -32,7 +33,7 @@ map=(3000 1300 7800 6500)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3>display 2>/dev/null &
 eventually test -s display
 export DISPLAY=:$(cat display) HOME=$work XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64
+export ASAN_OPTIONS=detect_leaks=0
 unset QT_SCALE_FACTOR XDG_CONFIG_HOME
 openbox --startup "touch $work/managed" &>/dev/null &
 eventually test -e managed

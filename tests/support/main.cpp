@@ -3,12 +3,6 @@
 
 #include <gmock/gmock.h>
 
-// Freed memory that the sanitizer holds back counts against the allowance of the database reader.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=64";
-}
-
 // Both lose a few bytes of their own.
 extern "C" const char* __lsan_default_suppressions()
 {

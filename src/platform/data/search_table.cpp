@@ -2,110 +2,145 @@
 
 #include "platform/data/error.h"
 #include "platform/data/files.h"
-#include "platform/data/separate_process.h"
+#include "platform/data/search_reply.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringDecoder>
 
-#include <mdbtools.h>
-
-#include <clocale>
+#include <cstring>
 
 namespace morvek {
 namespace {
 
-// What the reading process sends back is a row of texts, each ended by a zero byte: the reason of a failure
-// (empty if there is none), one letter per field for its kind, and then the values, record by record.
-constexpr char NumberKind = 'N';
-constexpr char TextKind = 'T';
+using search_reply::Count;
 
 constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 
-/// Room for the longest memo that can be typed into a database, in UTF-8.
-constexpr size_t LongestValue = 256 * 1024;
+/// Takes the parts of the reader's reply off its front. Once a part is missing, the reply is broken and every
+/// later part is empty.
+class Reply {
+public:
+    explicit Reply(QByteArrayView bytes) : m_rest(bytes) {}
 
-QByteArray failure(const QString& reason)
-{
-    return reason.toUtf8() + '\0';
-}
+    bool broken() const { return m_broken; }
+    bool atEnd() const { return m_rest.isEmpty(); }
+    void breakOff() { m_broken = true; }
 
-char kindOf(const MdbColumn& column)
-{
-    const auto numberTypes = {MDB_BYTE, MDB_INT, MDB_LONGINT, MDB_MONEY, MDB_FLOAT, MDB_DOUBLE, MDB_NUMERIC};
-    return std::ranges::count(numberTypes, column.col_type) ? NumberKind : TextKind;
-}
-
-/// Runs in a process of its own, which ends right afterwards; so it frees nothing.
-QByteArray readWithLibmdb(const QString& path, const QString& tableName, const QStringList& fields)
-{
-    std::setlocale(LC_NUMERIC, "C");
-    MdbHandle* database = mdb_open(QFile::encodeName(path), MDB_NOFLAGS);
-    if (!database || QFileInfo(path).size() % database->fmt->pg_size != 0 ||
-        !mdb_read_catalog(database, MDB_TABLE))
-        return failure(Damaged);
-    mdb_set_bind_size(database, LongestValue);
-
-    MdbTableDef* table = mdb_read_table_by_name(database, tableName.toUtf8().data(), MDB_TABLE);
-    if (!table)
-        return failure(QString("Die Tabelle „%1“ fehlt oder ist beschädigt.").arg(tableName));
-    if (!mdb_read_columns(table))
-        return failure(Damaged);
-
-    QByteArray reply(1, '\0');
-    std::vector<std::vector<char>> values;
-    for (const QString& field : fields) {
-        char* value = values.emplace_back(LongestValue).data();
-        const int number = mdb_bind_column_by_name(table, field.toUtf8().data(), value, nullptr);
-        if (number < 1)
-            return failure(QString("In der Tabelle „%1“ fehlt das Feld „%2“.").arg(tableName, field));
-        reply += kindOf(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, number - 1)));
+    QByteArrayView bytes(qsizetype size)
+    {
+        m_broken = m_broken || size > m_rest.size();
+        if (m_broken)
+            return {};
+        const QByteArrayView part = m_rest.first(size);
+        m_rest = m_rest.sliced(size);
+        return part;
     }
-    reply += '\0';
 
-    unsigned records = 0;
-    for (mdb_rewind_table(table); mdb_fetch_row(table); ++records)
-        for (const auto& value : values)
-            reply.append(value.data()).append('\0');
-    if (records < table->num_rows)
-        return failure(Damaged);
-    if (records == 0)
-        return failure(QString("Die Tabelle „%1“ enthält keine Datensätze.").arg(tableName));
-    return reply;
+    QByteArrayView text()
+    {
+        const auto* end = static_cast<const char*>(std::memchr(m_rest.data(), '\0', size_t(m_rest.size())));
+        const QByteArrayView text = bytes(end ? end - m_rest.data() : m_rest.size() + 1);
+        bytes(1);
+        return text;
+    }
+
+    char letter()
+    {
+        const QByteArrayView part = bytes(1);
+        return part.isEmpty() ? '\0' : part.front();
+    }
+
+    Count count()
+    {
+        Count count = 0;
+        if (const QByteArrayView part = bytes(sizeof count); !part.isEmpty())
+            std::memcpy(&count, part.data(), sizeof count);
+        return count;
+    }
+
+private:
+    QByteArrayView m_rest;
+    bool m_broken = false;
+};
+
+Column columnOf(Reply& reply, RecordIndex records)
+{
+    const char kind = reply.letter();
+    if (kind != search_reply::NumberKind && kind != search_reply::TextKind)
+        reply.breakOff();
+    const auto decode = kind == search_reply::NumberKind ? Value::ofNumber : Value::ofText;
+    const Count distinct = reply.count();
+    Column column;
+    for (Count value = 0; value < distinct && !reply.broken(); ++value)
+        column.values.push_back(decode(QString::fromUtf8(reply.text())));
+
+    const QByteArrayView indices = reply.bytes(qsizetype(records) * qsizetype(sizeof(Count)));
+    column.valueIndexOf.resize(size_t(indices.size()) / sizeof(Count));
+    std::memcpy(column.valueIndexOf.data(), indices.data(), size_t(indices.size()));
+    if (!std::ranges::all_of(column.valueIndexOf, [&](Count index) { return index < distinct; }))
+        reply.breakOff();
+    return column;
 }
 
-/// Takes the first text off `reply`.
-QByteArrayView nextText(QByteArrayView& reply)
+/// What the reader wrote; empty if it could not finish in time, or failed.
+QByteArray answerOf(const QString& reader, const QStringList& arguments, std::chrono::seconds processorTime,
+                    const QString& file)
 {
-    const QByteArrayView text = reply.first(qsizetype(qstrnlen(reply.data(), reply.size())));
-    reply = reply.sliced(std::min(text.size() + 1, reply.size()));
-    return text;
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(reader, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1))
+        throw Error::reading(
+            file,
+            QString("Das Programm „%1“, das sie liest, fehlt oder lässt sich nicht starten.").arg(reader));
+
+    // A reader that waits uses no processor time.
+    if (!process.waitForFinished(int(std::chrono::milliseconds(4 * processorTime).count()))) {
+        process.kill();
+        process.waitForFinished(-1);
+        return {};
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS
+               ? process.readAllStandardOutput()
+               : QByteArray();
 }
 
 } // namespace
 
-SearchTable::SearchTable(const QString& path, const QString& table, const QStringList& fields)
+QString searchTableReader()
 {
-    // libmdb believes every count and offset in the file; a damaged one would take the program with it.
+    return QCoreApplication::applicationDirPath() + "/morvek_reader";
+}
+
+SearchTable::SearchTable(const QString& path, const QString& table, const QStringList& fields,
+                         const QString& reader)
+{
     const QString file = readableFile(path);
     const qint64 size = QFileInfo(file).size();
-    const Allowance allowance{std::chrono::seconds(2 + size / 4'000'000), 200'000'000 + 8 * size};
-    const QByteArray answer = inSeparateProcess(allowance, [&] {
-                                  return readWithLibmdb(file, table, fields);
-                              }).value_or(failure(Damaged));
+    const std::chrono::seconds processorTime(2 + size / 4'000'000);
+    const qint64 bytes = 200'000'000 + 8 * size;
+    const QByteArray answer = answerOf(
+        reader,
+        QStringList{QString::number(processorTime.count()), QString::number(bytes), file, table} + fields,
+        processorTime, file);
 
-    QByteArrayView reply = answer;
-    if (const QByteArrayView reason = nextText(reply); !reason.isEmpty() || reply.isEmpty())
-        throw Error::reading(file, reason.isEmpty() ? Damaged : QString::fromUtf8(reason));
-
-    std::vector<ColumnBuilder> builders;
-    for (const char kind : nextText(reply))
-        builders.emplace_back([kind](QByteArrayView stored) {
-            return (kind == NumberKind ? Value::ofNumber : Value::ofText)(QString::fromUtf8(stored));
-        });
-    for (; !reply.isEmpty(); ++m_size)
-        for (ColumnBuilder& builder : builders)
-            builder.add(nextText(reply));
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        m_columns[fields[i].toLower()] = std::move(builders[i]).finish();
+    Reply reply(answer);
+    const QByteArrayView reason = reply.text();
+    if (!reason.isEmpty() && !reply.broken() && reply.atEnd()) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(reason);
+        throw Error::reading(file, utf8.hasError() ? Damaged : text);
+    }
+    auto records = std::make_shared<Records>();
+    records->size = reply.count();
+    for (const QString& field : fields)
+        records->columns[field.toLower()] = columnOf(reply, records->size);
+    if (!reason.isEmpty() || reply.broken() || !reply.atEnd() || records->size == 0)
+        throw Error::reading(file, Damaged);
+    m_records = std::move(records);
 }
 
 Value SearchTable::value(const QString& field) const

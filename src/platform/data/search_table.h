@@ -4,17 +4,23 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace morvek {
 
+/// The program beside the running one that reads search tables for it.
+QString searchTableReader();
+
 /// Some fields of one table of a Jet database, read-only and in stored order, with a current record.
-/// Field names match in any letter case.
+/// Field names match in any letter case. Copies share the records, each with a current record of its own.
 class SearchTable {
 public:
     /// Throws unless the table has all `fields` and at least one record. The first record is current.
-    SearchTable(const QString& path, const QString& table, const QStringList& fields);
+    SearchTable(const QString& path, const QString& table, const QStringList& fields,
+                const QString& reader = searchTableReader());
 
     /// No record is current: a move or a find has passed the last one.
-    bool atEnd() const { return m_current >= m_size; }
+    bool atEnd() const { return m_current >= m_records->size; }
 
     /// The current record's value; empty while there is none.
     Value value(const QString& field) const;
@@ -26,10 +32,17 @@ public:
     void find(const QString& field, const std::function<bool(const Value&)>& wanted);
 
 private:
-    const Column& column(const QString& field) const { return *m_columns.constFind(field.toLower()); }
+    struct Records {
+        QHash<QString, Column> columns; ///< by the field's name in lower case
+        RecordIndex size = 0;
+    };
 
-    QHash<QString, Column> m_columns;
-    RecordIndex m_size = 0;
+    const Column& column(const QString& field) const
+    {
+        return *m_records->columns.constFind(field.toLower());
+    }
+
+    std::shared_ptr<const Records> m_records;
     RecordIndex m_current = 0;
 };
 
