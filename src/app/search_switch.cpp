@@ -14,7 +14,9 @@ SearchSwitch::SearchSwitch(QWidget* toolbar, const ProgramFolder& folder)
 FormAccess& SearchSwitch::window()
 {
     if (!formAccess) {
-        formAccess = new FormAccess(chkAccessTabelle.window(), m_folder);
+        if (!m_table)
+            m_table = FormAccess::openTable(m_folder);
+        formAccess = new FormAccess(chkAccessTabelle.window(), *m_table);
         connect(formAccess, &FormAccess::searched, this, &SearchSwitch::searched);
         connect(formAccess, &FormAccess::resultRemoved, this, &SearchSwitch::resultRemoved);
         connect(formAccess, &FormAccess::finished, this, [this] {

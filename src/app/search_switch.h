@@ -27,6 +27,7 @@ private:
     void followSwitch();
 
     ProgramFolder m_folder;
+    std::optional<SearchTable> m_table; ///< read once per run, as nothing changes it
     PictureSwitch chkAccessTabelle;
     QPointer<FormAccess> formAccess; ///< owned by the main window
 };

@@ -39,7 +39,9 @@ const RowDesign RowDesigns[] = {
     {"GebartAend", "GebartAend ", 6290},
 };
 
-SearchTable openTable(const ProgramFolder& folder)
+} // namespace
+
+SearchTable FormAccess::openTable(const ProgramFolder& folder)
 {
     QStringList fields{"ID", "GRUND_ID"};
     for (const RowDesign& row : RowDesigns)
@@ -47,8 +49,6 @@ SearchTable openTable(const ProgramFolder& folder)
     const Hourglass hourglass;
     return {folder.file("Suchtabelle.mdb"), "Tabelle", fields};
 }
-
-} // namespace
 
 FormAccess::Row::Row(QWidget* window, size_t index)
     : field(RowDesigns[index].field),
@@ -62,8 +62,8 @@ FormAccess::Row::Row(QWidget* window, size_t index)
     box.setColour(QPalette::Text, 0x000040_bgr);
 }
 
-FormAccess::FormAccess(QWidget* owner, const ProgramFolder& folder)
-    : Form(owner, "formAccess", " Suchtabelle", Plain), adoTabelle(openTable(folder))
+FormAccess::FormAccess(QWidget* owner, SearchTable table)
+    : Form(owner, "formAccess", " Suchtabelle", Plain), adoTabelle(std::move(table))
 {
     setWindowIcon(iconOf(Picture::SearchTable));
     setMinimumSize(clientSize(3975_twips, 7260_twips));

@@ -17,8 +17,12 @@ class FormAccess : public Form {
     Q_OBJECT
 
 public:
-    /// Throws if the database cannot be read.
-    FormAccess(QWidget* owner, const ProgramFolder& folder);
+    /// The search table of the program folder, with the fields that the window shows. Throws if the database
+    /// cannot be read.
+    static SearchTable openTable(const ProgramFolder& folder);
+
+    /// Stands on the current record of `table`.
+    FormAccess(QWidget* owner, SearchTable table);
 
     /// Shows the record with this register number, or none if there is no such record.
     void goToHouse(const QString& id);
