@@ -1,7 +1,18 @@
 #include "platform/data/files.h"
+#include "platform/data/search_table.h"
 #include "sample_town/jet_writer.h"
 #include "sample_town/register.h"
 #include "support/fixtures.h"
+
+#include <QElapsedTimer>
+
+#include <clocale>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace morvek::test {
 namespace {
@@ -153,6 +164,113 @@ TEST_F(Search, AnUnusableDatabaseIsExplainedAndClearsTheSwitch)
                     ElementsAre(testing::AllOf(Mentions("Suchtabelle.mdb"), Mentions(reason))));
         EXPECT_FALSE(user.find<QAbstractButton>("chkAccessTabelle").isChecked() || user.sees("formAccess"));
     }
+}
+
+TEST_F(Search, TheTableIsReadOnceButAFailedReadIsTriedAgain)
+{
+    const QString path = folder.filePath("Suchtabelle.mdb");
+    const QByteArray database = readFile(path);
+    QFile::remove(path);
+    user.click("chkAccessTabelle");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("nicht gefunden")));
+
+    writeFile(path, database);
+    user.click("chkAccessTabelle");
+    user.click("txtNachname");
+    EXPECT_EQ(search(), "436");
+    user.click("cmdSchließen");
+
+    for (const auto& spoil : std::initializer_list<std::function<void()>>{
+             [&] { QFile::remove(path); }, [&] { setDatabase(searchTable(), "Anders"); }}) {
+        spoil();
+        user.click("chkAccessTabelle");
+        EXPECT_THAT(user.messages(), IsEmpty());
+        EXPECT_EQ(user.text("lblID") + user.text("txtNachname") + user.text("txtSuchbegriff"),
+                  "435MöllerSuchbegriff");
+        user.click("cmdSchließen");
+    }
+}
+
+/// While it lives, another thread holds the C library's lock of the locales: inside newlocale(), it waits for
+/// the writer of a locale file that is a pipe.
+class LocalesLocked {
+public:
+    LocalesLocked()
+    {
+        QDir(m_folder.path()).mkdir("xx_XX");
+        mkfifo(QFile::encodeName(m_pipe), 0600);
+        qputenv("LOCPATH", QFile::encodeName(m_folder.path()));
+        m_thread = std::thread([this] {
+            m_id = gettid();
+            if (const locale_t locale = newlocale(LC_CTYPE_MASK, "xx_XX", nullptr))
+                freelocale(locale);
+        });
+        // Its only wait is in opening the pipe, with the lock held.
+        const QByteArray waiting = QByteArray::number(SYS_openat) + ' ';
+        QElapsedTimer clock;
+        clock.start();
+        while (!held() && clock.elapsed() < 10'000)
+            m_held = m_id && readFile(QString("/proc/self/task/%1/syscall").arg(m_id)).startsWith(waiting);
+        qunsetenv("LOCPATH");
+    }
+
+    ~LocalesLocked()
+    {
+        // With a writer, the thread reads an empty file, which is no locale.
+        close(open(QFile::encodeName(m_pipe), O_WRONLY | O_NONBLOCK));
+        m_thread.join();
+    }
+
+    bool held() const { return m_held; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_pipe = m_folder.filePath("xx_XX/LC_CTYPE");
+    std::atomic<pid_t> m_id = 0;
+    bool m_held = false;
+    std::thread m_thread;
+};
+
+TEST_F(Search, OpensWhileAnotherThreadHoldsALock)
+{
+    const LocalesLocked locked;
+    ASSERT_TRUE(locked.held());
+    user.click("chkAccessTabelle");
+    EXPECT_THAT(user.messages(), IsEmpty());
+    EXPECT_EQ(user.text("lblID") + user.text("txtNachname"), "435Möller");
+}
+
+TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
+{
+    const QTemporaryDir folder;
+    const QString reader = folder.filePath("reader");
+    const QString damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"(printf '\0\1\0\0\0T\1\0\0\0Haus\0\0\0\0\0')", "Haus"},
+        {R"(printf 'Nur so.\0')", "Nur so."},
+        {R"(printf '\0\1\0\0\0T\1\0\0\0Haus\0\1\0\0\0')", damaged},
+        {R"(printf '\0\1\0\0\0T\1\0\0\0Haus\0\0\0\0\0\0')", damaged},
+        {R"(printf 'Nur so.\0'; exit 1)", damaged},
+        {R"(printf '\377\0')", damaged},
+        {"head -c 100000 /dev/urandom", damaged},
+        {"kill -SEGV $$", damaged},
+        {"exec sleep 100", damaged},
+        {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 1000000 "$@")", damaged},
+    };
+    for (const auto& [script, result] : cases) {
+        writeFile(reader, "#!/bin/sh\n" + script + '\n');
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        const QString error = errorOf([&] {
+            const SearchTable table(SAMPLE_FOLDER "/Suchtabelle.mdb", "Tabelle", {"GebKlasse"}, reader);
+            EXPECT_EQ(table.value("GebKlasse").text, result) << script.constData();
+        });
+        EXPECT_TRUE(error.isEmpty() || (error.contains("Suchtabelle.mdb") && error.endsWith(result)))
+            << qUtf8Printable(error);
+    }
+
+    const QString missing = folder.filePath("morvek_reader");
+    EXPECT_THAT(errorOf([&] { SearchTable(SAMPLE_FOLDER "/Suchtabelle.mdb", "Tabelle", {"ID"}, missing); }),
+                testing::AllOf(Mentions("Suchtabelle.mdb"), Mentions(missing)));
 }
 
 } // namespace

@@ -193,6 +193,13 @@ bool send(const Answer& answer)
 
 } // namespace
 
+// libmdb takes room for the longest value for every text that it reads, and frees it again. Freed memory that
+// AddressSanitizer holds back would count against the allowance.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=64";
+}
+
 int main(int argc, char** argv)
 {
     if (argc < FirstField)

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-// Both lose a few bytes of their own.
+// Each loses a few bytes of its own; the C library those of a locale path after a locale that it cannot load.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libcups\n";
+    return "leak:libfontconfig\nleak:libcups\nleak:__argz_add_sep\n";
 }
 
 int main(int argc, char** argv)

@@ -40,8 +40,8 @@ public:
 
     QByteArrayView text()
     {
-        const auto* end = static_cast<const char*>(std::memchr(m_rest.data(), '\0', size_t(m_rest.size())));
-        const QByteArrayView text = bytes(end ? end - m_rest.data() : m_rest.size() + 1);
+        const qsizetype size = m_rest.indexOf('\0');
+        const QByteArrayView text = bytes(size < 0 ? m_rest.size() + 1 : size);
         bytes(1);
         return text;
     }
@@ -78,7 +78,8 @@ Column columnOf(Reply& reply, RecordIndex records)
 
     const QByteArrayView indices = reply.bytes(qsizetype(records) * qsizetype(sizeof(Count)));
     column.valueIndexOf.resize(size_t(indices.size()) / sizeof(Count));
-    std::memcpy(column.valueIndexOf.data(), indices.data(), size_t(indices.size()));
+    if (!indices.isEmpty())
+        std::memcpy(column.valueIndexOf.data(), indices.data(), size_t(indices.size()));
     if (!std::ranges::all_of(column.valueIndexOf, [&](Count index) { return index < distinct; }))
         reply.breakOff();
     return column;
