@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +135,26 @@ void search(State& state)
                     mapShows(user, Black)});
 }
 
+/// The first opening reads the table; mdb-export of the same table is reported beside it.
+void openSearch(State& state)
+{
+    User user(folderOf(state));
+    QProcess export_;
+    export_.setStandardOutputFile(QProcess::nullDevice());
+    state.counters["mdb_export_ms"] =
+        1000 * secondsOf([&] {
+            export_.start("mdb-export", {folderOf(state) + "/Suchtabelle.mdb", "Tabelle"});
+            export_.waitForFinished(-1);
+        });
+    if (export_.exitCode() != 0)
+        state.SkipWithError("mdb-export failed");
+    measure(state, {[&] {
+                        if (user.sees("formAccess"))
+                            user.click("cmdSchließen");
+                    },
+                    [&] { user.click("chkAccessTabelle"); }, [&] { return user.sees("formAccess"); }});
+}
+
 void identify(State& state)
 {
     User user(folderOf(state));
@@ -189,6 +210,7 @@ BENCHMARK_CAPTURE(pickTheme, fourFold, "cboThemenkombinationen", "Gebäudeart/Zu
     ->Apply(onAllTowns);
 BENCHMARK(surnames)->Apply(onAllTowns);
 BENCHMARK(eightQueries)->Apply(onAllTowns);
+BENCHMARK(openSearch)->Apply(onAllTowns);
 BENCHMARK(search)->Apply(onAllTowns);
 BENCHMARK(identify)->Apply(onAllTowns);
 BENCHMARK(zoomStep)->Apply(onAllTowns);
