@@ -44,9 +44,14 @@ std::optional<double> parseStoredNumber(const QString& text)
 QString formatNumber(double number)
 {
     const QLocale locale = withoutGrouping(QLocale());
-    // Whole numbers, such as register numbers, are written alike and many times faster as integers.
-    if (number == std::trunc(number) && std::abs(number) < 1e15 && !std::signbit(number))
-        return locale.toString(qint64(number));
+    // Whole numbers, such as register numbers, are written alike and many times faster as integers, and
+    // faster still where the locale's digits are those of C.
+    if (number == std::trunc(number) && std::abs(number) < 1e15 && !std::signbit(number)) {
+        thread_local std::pair<QLocale, bool> plainDigits{QLocale::c(), false};
+        if (plainDigits.first != locale)
+            plainDigits = {locale, locale.toString(1234567890) == "1234567890"};
+        return plainDigits.second ? QString::number(qint64(number)) : locale.toString(qint64(number));
+    }
     // Fifteen digits hide the noise of binary arithmetic, as in 0.14 + 1.
     return locale.toString(number, 'g', 15);
 }
