@@ -246,12 +246,13 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
     const QString reader = folder.filePath("reader");
     const QString damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
     const std::pair<QByteArray, QString> cases[] = {
-        {R"(printf '\0\1\0\0\0T\1\0\0\0Haus\0\0\0\0\0')", "Haus"},
-        {R"(printf 'Nur so.\0')", "Nur so."},
-        {R"(printf '\0\1\0\0\0T\1\0\0\0Haus\0\1\0\0\0')", damaged},
-        {R"(printf '\0\1\0\0\0T\1\0\0\0Haus\0\0\0\0\0\0')", damaged},
-        {R"(printf 'Nur so.\0'; exit 1)", damaged},
-        {R"(printf '\377\0')", damaged},
+        {R"(printf 'KT\0V\0\0\0\0Haus\0E\0\1\0\0\0\0\0\0\0')", "Haus"},
+        {R"(printf 'ENur so.\0')", "Nur so."},
+        {R"(printf 'KT\0V\0\0\0\0Haus\0E\0\1\0\0\0\1\0\0\0')", damaged},
+        {R"(printf 'KT\0V\0\0\0\0Haus\0E\0\1\0\0\0\0\0\0\0\0')", damaged},
+        {R"(printf 'V\0\0\0\0Haus\0KT\0E\0\1\0\0\0\0\0\0\0')", damaged},
+        {R"(printf 'ENur so.\0'; exit 1)", damaged},
+        {R"(printf 'E\377\0')", damaged},
         {"head -c 100000 /dev/urandom", damaged},
         {"kill -SEGV $$", damaged},
         {"exec sleep 100", damaged},

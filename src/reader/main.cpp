@@ -58,10 +58,9 @@ unsigned long long numberOf(const char* text)
 class Field {
 public:
     std::vector<char> bound = std::vector<char>(LongestValue);
-    char kind = TextKind;
 
-    /// Takes the bound value.
-    void add()
+    /// Takes the bound value; true if the field has not had it before.
+    bool add()
     {
         const std::string_view value(bound.data());
         const size_t hash = std::hash<std::string_view>()(value);
@@ -71,7 +70,7 @@ public:
             if (m_hashes[known] == hash &&
                 m_distinct.compare(m_starts[known], value.size() + 1, value.data(), value.size() + 1) == 0) {
                 m_indices.push_back(known);
-                return;
+                return false;
             }
         }
         m_indices.push_back(Count(m_starts.size()));
@@ -81,13 +80,11 @@ public:
         m_distinct.append(value.data(), value.size() + 1);
         if (2 * m_starts.size() > m_slots.size())
             grow();
+        return true;
     }
 
     void expect(size_t records) { m_indices.reserve(records); }
 
-    Count distinctValues() const { return Count(m_starts.size()); }
-    /// Each ended by a zero byte.
-    const std::string& distinct() const { return m_distinct; }
     const std::vector<Count>& indices() const { return m_indices; }
 
 private:
@@ -111,16 +108,29 @@ private:
     std::vector<Count> m_indices;
 };
 
-/// The reason of a failure, or the fields of all records.
-struct Answer {
-    std::string reason;
-    Count records = 0;
-    std::vector<Field> fields;
-};
-
-Answer failure(std::string reason)
+bool put(const void* data, size_t size)
 {
-    return {std::move(reason)};
+    return std::fwrite(data, 1, size, stdout) == size;
+}
+
+bool put(char letter)
+{
+    return put(&letter, 1);
+}
+
+bool put(Count count)
+{
+    return put(&count, sizeof count);
+}
+
+bool putText(std::string_view text)
+{
+    return put(text.data(), text.size()) && put('\0');
+}
+
+bool sendEnd(std::string_view reason)
+{
+    return put(EndPart) && putText(reason);
 }
 
 char kindOf(const MdbColumn& column)
@@ -131,63 +141,52 @@ char kindOf(const MdbColumn& column)
     return TextKind;
 }
 
-Answer read(const char* path, const std::string& tableName, const std::vector<std::string>& fieldNames)
+/// Sends the parts of the reply as it reads; false if they could not be written.
+bool answer(const char* path, const std::string& tableName, const std::vector<std::string>& fieldNames)
 {
     struct stat file {};
     const std::unique_ptr<MdbHandle, decltype(&mdb_close)> database(mdb_open(path, MDB_NOFLAGS), mdb_close);
     if (!database || stat(path, &file) != 0 || file.st_size % database->fmt->pg_size != 0 ||
         !mdb_read_catalog(database.get(), MDB_TABLE))
-        return failure(Damaged);
+        return sendEnd(Damaged);
     mdb_set_bind_size(database.get(), LongestValue);
 
     const std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> table(
         mdb_read_table_by_name(database.get(), const_cast<char*>(tableName.c_str()), MDB_TABLE),
         mdb_free_tabledef);
     if (!table)
-        return failure("Die Tabelle „" + tableName + "“ fehlt oder ist beschädigt.");
+        return sendEnd("Die Tabelle „" + tableName + "“ fehlt oder ist beschädigt.");
     if (!mdb_read_columns(table.get()))
-        return failure(Damaged);
+        return sendEnd(Damaged);
 
-    Answer answer{.fields = std::vector<Field>(fieldNames.size())};
-    std::vector<Field>& fields = answer.fields;
+    std::vector<Field> fields(fieldNames.size());
+    std::string kinds;
     for (size_t i = 0; i < fields.size(); ++i) {
         const int number = mdb_bind_column_by_name(table.get(), const_cast<char*>(fieldNames[i].c_str()),
                                                    fields[i].bound.data(), nullptr);
         if (number < 1)
-            return failure("In der Tabelle „" + tableName + "“ fehlt das Feld „" + fieldNames[i] + "“.");
-        fields[i].kind = kindOf(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, number - 1)));
+            return sendEnd("In der Tabelle „" + tableName + "“ fehlt das Feld „" + fieldNames[i] + "“.");
+        kinds += kindOf(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, number - 1)));
     }
 
+    bool sent = put(KindsPart) && putText(kinds);
+    Count records = 0;
     for (Field& field : fields)
         field.expect(table->num_rows);
-    Count& records = answer.records;
-    for (mdb_rewind_table(table.get()); mdb_fetch_row(table.get()); ++records)
-        for (Field& field : fields)
-            field.add();
+    for (mdb_rewind_table(table.get()); sent && mdb_fetch_row(table.get()); ++records)
+        for (Count i = 0; i < fields.size(); ++i)
+            if (fields[i].add())
+                sent = sent && put(ValuePart) && put(i) && putText(fields[i].bound.data());
+    if (!sent)
+        return false;
     if (records < table->num_rows)
-        return failure(Damaged);
+        return sendEnd(Damaged);
     if (records == 0)
-        return failure("Die Tabelle „" + tableName + "“ enthält keine Datensätze.");
-    return answer;
-}
+        return sendEnd("Die Tabelle „" + tableName + "“ enthält keine Datensätze.");
 
-bool put(const void* data, size_t size)
-{
-    return std::fwrite(data, 1, size, stdout) == size;
-}
-
-bool send(const Answer& answer)
-{
-    bool sent = put(answer.reason.c_str(), answer.reason.size() + 1);
-    if (!answer.reason.empty())
-        return sent;
-    sent = sent && put(&answer.records, sizeof answer.records);
-    for (const Field& field : answer.fields) {
-        const Count distinct = field.distinctValues();
-        sent = sent && put(&field.kind, 1) && put(&distinct, sizeof distinct) &&
-               put(field.distinct().data(), field.distinct().size()) &&
-               put(field.indices().data(), field.indices().size() * sizeof(Count));
-    }
+    sent = sendEnd("") && put(records);
+    for (const Field& field : fields)
+        sent = sent && put(field.indices().data(), field.indices().size() * sizeof(Count));
     return sent;
 }
 
@@ -210,6 +209,6 @@ int main(int argc, char** argv)
     prctl(PR_SET_DUMPABLE, 0);
     std::setlocale(LC_NUMERIC, "C");
 
-    const bool sent = send(read(argv[3], argv[4], std::vector<std::string>(argv + FirstField, argv + argc)));
+    const bool sent = answer(argv[3], argv[4], std::vector<std::string>(argv + FirstField, argv + argc));
     return sent && std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

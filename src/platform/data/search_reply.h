@@ -4,16 +4,20 @@
 
 namespace morvek::search_reply {
 
-// What the reader of the search table writes to its standard output, in the byte order of the machine:
-// - the reason of a failure as a text ended by a zero byte, empty if there is none; after a failure nothing
-//   follows;
-// - the number of records;
-// - for each field asked for, in that order: its kind, the number of its distinct values, those values as
-// texts
-//   ended by zero bytes, and then the index of each record's value among them.
-// Numbers are `Count`s; texts are UTF-8.
+// What the reader of the search table writes to its standard output while it reads, in parts that each begin
+// with their letter. Numbers are `Count`s in the byte order of the machine; texts are UTF-8, each ended by a
+// zero byte.
+// - The kinds, once the table and its fields are found: a text of one kind per field asked for.
+// - A value, for each that a field has not had before: the field's number and the text. The values of a field
+//   are thus numbered in the order of their first appearance.
+// - The end: the reason of a failure, empty if there is none; after a failure nothing follows. Else the
+//   number of records and, for each field, the number of each record's value.
 
 using Count = std::uint32_t;
+
+constexpr char KindsPart = 'K';
+constexpr char ValuePart = 'V';
+constexpr char EndPart = 'E';
 
 constexpr char NumberKind = 'N';
 constexpr char TextKind = 'T';

@@ -5,6 +5,7 @@
 #include "platform/data/search_reply.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
@@ -26,7 +27,7 @@ public:
 
     bool broken() const { return m_broken; }
     bool atEnd() const { return m_rest.isEmpty(); }
-    void breakOff() { m_broken = true; }
+    QByteArrayView rest() const { return m_rest; }
 
     QByteArrayView bytes(qsizetype size)
     {
@@ -65,49 +66,68 @@ private:
     bool m_broken = false;
 };
 
-Column columnOf(Reply& reply, RecordIndex records)
-{
-    const char kind = reply.letter();
-    if (kind != search_reply::NumberKind && kind != search_reply::TextKind)
-        reply.breakOff();
-    const auto decode = kind == search_reply::NumberKind ? Value::ofNumber : Value::ofText;
-    const Count distinct = reply.count();
-    Column column;
-    for (Count value = 0; value < distinct && !reply.broken(); ++value)
-        column.values.push_back(decode(QString::fromUtf8(reply.text())));
+/// The kinds and values of the fields as the reader sends them, decoded while it goes on reading.
+class Received {
+public:
+    explicit Received(qsizetype fields) : m_fields(fields) {}
 
-    const QByteArrayView indices = reply.bytes(qsizetype(records) * qsizetype(sizeof(Count)));
-    column.valueIndexOf.resize(size_t(indices.size()) / sizeof(Count));
-    if (!indices.isEmpty())
-        std::memcpy(column.valueIndexOf.data(), indices.data(), size_t(indices.size()));
-    if (!std::ranges::all_of(column.valueIndexOf, [&](Count index) { return index < distinct; }))
-        reply.breakOff();
-    return column;
-}
+    bool broken() const { return m_broken; }
 
-/// What the reader wrote; empty if it could not finish in time, or failed.
-QByteArray answerOf(const QString& reader, const QStringList& arguments, std::chrono::seconds processorTime,
-                    const QString& file)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(reader, arguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1))
-        throw Error::reading(
-            file,
-            QString("Das Programm „%1“, das sie liest, fehlt oder lässt sich nicht starten.").arg(reader));
-
-    // A reader that waits uses no processor time.
-    if (!process.waitForFinished(int(std::chrono::milliseconds(4 * processorTime).count()))) {
-        process.kill();
-        process.waitForFinished(-1);
-        return {};
+    /// Takes the complete parts off the front of `pending`, up to the end part.
+    void take(QByteArray& pending)
+    {
+        Reply reply(pending);
+        for (Reply part = reply; !m_broken; reply = part) {
+            const char letter = part.letter();
+            if (part.broken() || letter == search_reply::EndPart)
+                break;
+            if (letter == search_reply::KindsPart && m_kinds.isEmpty()) {
+                const QByteArrayView kinds = part.text();
+                if (part.broken())
+                    break;
+                m_broken = kinds.size() != m_fields || !std::ranges::all_of(kinds, [](char kind) {
+                               return kind == search_reply::NumberKind || kind == search_reply::TextKind;
+                           });
+                m_kinds = kinds.toByteArray();
+                m_values.resize(size_t(m_fields));
+            } else if (letter == search_reply::ValuePart && !m_kinds.isEmpty()) {
+                const Count field = part.count();
+                const QByteArrayView value = part.text();
+                if (part.broken())
+                    break;
+                m_broken = field >= Count(m_fields);
+                if (!m_broken)
+                    m_values[field].push_back((m_kinds[field] == search_reply::NumberKind
+                                                   ? Value::ofNumber
+                                                   : Value::ofText)(QString::fromUtf8(value)));
+            } else {
+                m_broken = true;
+            }
+        }
+        pending.remove(0, pending.size() - reply.rest().size());
     }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS
-               ? process.readAllStandardOutput()
-               : QByteArray();
-}
+
+    /// After the end part: the field's values with the number of each record's value. Nothing if the kinds
+    /// never came, or a number lies beyond the values.
+    std::optional<Column> column(qsizetype field, QByteArrayView indices)
+    {
+        if (m_kinds.isEmpty())
+            return std::nullopt;
+        Column column{std::move(m_values[size_t(field)])};
+        column.valueIndexOf.resize(size_t(indices.size()) / sizeof(Count));
+        if (!indices.isEmpty())
+            std::memcpy(column.valueIndexOf.data(), indices.data(), size_t(indices.size()));
+        const auto known = [&](Count index) { return index < column.values.size(); };
+        return std::ranges::all_of(column.valueIndexOf, known) ? std::optional(std::move(column))
+                                                               : std::nullopt;
+    }
+
+private:
+    qsizetype m_fields;
+    QByteArray m_kinds;
+    std::vector<std::vector<Value>> m_values; ///< by field
+    bool m_broken = false;
+};
 
 } // namespace
 
@@ -123,23 +143,60 @@ SearchTable::SearchTable(const QString& path, const QString& table, const QStrin
     const qint64 size = QFileInfo(file).size();
     const std::chrono::seconds processorTime(2 + size / 4'000'000);
     const qint64 bytes = 200'000'000 + 8 * size;
-    const QByteArray answer = answerOf(
-        reader,
-        QStringList{QString::number(processorTime.count()), QString::number(bytes), file, table} + fields,
-        processorTime, file);
 
-    Reply reply(answer);
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(reader,
+                  QStringList{QString::number(processorTime.count()), QString::number(bytes), file, table} +
+                      fields,
+                  QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1))
+        throw Error::reading(
+            file,
+            QString("Das Programm „%1“, das sie liest, fehlt oder lässt sich nicht starten.").arg(reader));
+
+    // A reader that waits uses no processor time, so a bound on the time that passes ends it too.
+    const QDeadlineTimer deadline(4 * processorTime);
+    Received received(fields.size());
+    QByteArray pending;
+    qint64 sent = 0; // no more than the reader can hold
+    while (!received.broken() && sent <= bytes && process.waitForReadyRead(int(deadline.remainingTime()))) {
+        const QByteArray part = process.readAllStandardOutput();
+        sent += part.size();
+        received.take(pending += part);
+    }
+    if (received.broken() || sent > bytes ||
+        (process.state() != QProcess::NotRunning &&
+         !process.waitForFinished(int(deadline.remainingTime())))) {
+        process.kill();
+        process.waitForFinished(-1);
+        throw Error::reading(file, Damaged);
+    }
+    received.take(pending += process.readAllStandardOutput());
+
+    Reply reply(pending);
+    const bool ended = reply.letter() == search_reply::EndPart;
     const QByteArrayView reason = reply.text();
-    if (!reason.isEmpty() && !reply.broken() && reply.atEnd()) {
+    if (received.broken() || !ended || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != EXIT_SUCCESS)
+        throw Error::reading(file, Damaged);
+    if (!reason.isEmpty()) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(reason);
-        throw Error::reading(file, utf8.hasError() ? Damaged : text);
+        throw Error::reading(file, utf8.hasError() || !reply.atEnd() ? Damaged : text);
     }
+
     auto records = std::make_shared<Records>();
     records->size = reply.count();
-    for (const QString& field : fields)
-        records->columns[field.toLower()] = columnOf(reply, records->size);
-    if (!reason.isEmpty() || reply.broken() || !reply.atEnd() || records->size == 0)
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+        std::optional<Column> column =
+            received.column(field, reply.bytes(qsizetype(records->size) * qsizetype(sizeof(Count))));
+        if (!column)
+            throw Error::reading(file, Damaged);
+        records->columns[fields[field].toLower()] = std::move(*column);
+    }
+    if (reply.broken() || !reply.atEnd() || records->size == 0)
         throw Error::reading(file, Damaged);
     m_records = std::move(records);
 }
