@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <future>
 
 namespace morvek {
 namespace {
@@ -140,6 +141,30 @@ SearchTable::SearchTable(const QString& path, const QString& table, const QStrin
                          const QString& reader)
 {
     const QString file = readableFile(path);
+    // Most of a reader's work is converting the values of its fields, so several readers share them out.
+    constexpr qsizetype Readers = 3;
+    std::vector<std::future<Records>> shares;
+    for (qsizetype first = 0; first < std::min(Readers, fields.size()); ++first) {
+        QStringList share;
+        for (qsizetype field = first; field < fields.size(); field += Readers)
+            share << fields[field];
+        shares.push_back(std::async(std::launch::async, [=] { return read(file, table, share, reader); }));
+    }
+
+    auto records = std::make_shared<Records>();
+    for (std::future<Records>& share : shares) {
+        Records part = share.get();
+        if (!records->columns.isEmpty() && part.size != records->size)
+            throw Error::reading(file, Damaged);
+        records->size = part.size;
+        records->columns.insert(part.columns);
+    }
+    m_records = std::move(records);
+}
+
+SearchTable::Records SearchTable::read(const QString& file, const QString& table, const QStringList& fields,
+                                       const QString& reader)
+{
     const qint64 size = QFileInfo(file).size();
     const std::chrono::seconds processorTime(2 + size / 4'000'000);
     const qint64 bytes = 200'000'000 + 8 * size;
@@ -187,18 +212,18 @@ SearchTable::SearchTable(const QString& path, const QString& table, const QStrin
         throw Error::reading(file, utf8.hasError() || !reply.atEnd() ? Damaged : text);
     }
 
-    auto records = std::make_shared<Records>();
-    records->size = reply.count();
+    Records records;
+    records.size = reply.count();
     for (qsizetype field = 0; field < fields.size(); ++field) {
         std::optional<Column> column =
-            received.column(field, reply.bytes(qsizetype(records->size) * qsizetype(sizeof(Count))));
+            received.column(field, reply.bytes(qsizetype(records.size) * qsizetype(sizeof(Count))));
         if (!column)
             throw Error::reading(file, Damaged);
-        records->columns[fields[field].toLower()] = std::move(*column);
+        records.columns[fields[field].toLower()] = std::move(*column);
     }
-    if (reply.broken() || !reply.atEnd() || records->size == 0)
+    if (reply.broken() || !reply.atEnd() || records.size == 0)
         throw Error::reading(file, Damaged);
-    m_records = std::move(records);
+    return records;
 }
 
 Value SearchTable::value(const QString& field) const

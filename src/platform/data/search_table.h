@@ -37,6 +37,10 @@ private:
         RecordIndex size = 0;
     };
 
+    /// By one reader, which has `fields` of the table.
+    static Records read(const QString& file, const QString& table, const QStringList& fields,
+                        const QString& reader);
+
     const Column& column(const QString& field) const
     {
         return *m_records->columns.constFind(field.toLower());
