@@ -3,7 +3,6 @@
 #include "platform/data/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace morvek {
 
@@ -22,8 +21,7 @@ std::optional<Limits> parseLimits(const LimitTexts& texts)
 QStringList rowsFromLimits(const QString& lead, const LimitTexts& texts, bool wholeValues)
 {
     const Limits limits = parseLimits(texts).value();
-    const bool whole =
-        wholeValues && std::ranges::all_of(limits, [](double limit) { return std::trunc(limit) == limit; });
+    const bool whole = wholeValues && std::ranges::all_of(limits, isWhole);
     QStringList rows{(whole ? lead : "1 - ") + texts.front()};
     for (size_t k = 1; k < LimitCount; ++k)
         rows << (whole ? formatNumber(limits[k - 1] + 1) : "über " + texts[k - 1]) + " - " + texts[k];

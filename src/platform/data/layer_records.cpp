@@ -3,11 +3,10 @@
 #include "platform/data/code_pages.h"
 #include "platform/data/error.h"
 #include "platform/data/files.h"
+#include "platform/data/numbers.h"
 #include "platform/data/shapelib_files.h"
 
 #include <QFileInfo>
-
-#include <cmath>
 
 namespace morvek {
 
@@ -125,8 +124,7 @@ std::optional<Statistics> LayerRecords::CalculateStatistics(const QString& field
     for (const Value& value : values->values)
         if (const auto number = value.number) {
             const auto [min, max, whole] = statistics.value_or(Statistics{*number, *number});
-            statistics = {std::min(min, *number), std::max(max, *number),
-                          whole && std::trunc(*number) == *number};
+            statistics = {std::min(min, *number), std::max(max, *number), whole && isWhole(*number)};
         }
     return statistics;
 }

@@ -46,7 +46,7 @@ QString formatNumber(double number)
     const QLocale locale = withoutGrouping(QLocale());
     // Whole numbers, such as register numbers, are written alike and many times faster as integers, and
     // faster still where the locale's digits are those of C.
-    if (number == std::trunc(number) && std::abs(number) < 1e15 && !std::signbit(number)) {
+    if (isWhole(number) && std::abs(number) < 1e15 && !std::signbit(number)) {
         thread_local std::pair<QLocale, bool> plainDigits{QLocale::c(), false};
         if (plainDigits.first != locale)
             plainDigits = {locale, locale.toString(1234567890) == "1234567890"};

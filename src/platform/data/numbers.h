@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <optional>
 
 namespace morvek {
@@ -14,5 +15,11 @@ std::optional<double> parseStoredNumber(const QString& text);
 
 /// The shortest form in the user's locale, without digit grouping.
 QString formatNumber(double number);
+
+/// Without a fraction.
+inline bool isWhole(double number)
+{
+    return std::trunc(number) == number;
+}
 
 } // namespace morvek
