@@ -74,7 +74,9 @@ QStringDecoder decoderOfTable(const QString& cpgText, int codePageByte)
 {
     if (QStringDecoder decoder = decoderSpelled(cpgText.trimmed()); decoder.isValid())
         return decoder;
-    return decoderOfCodePage(codePageOfByte(codePageByte));
+    if (QStringDecoder decoder = decoderOfCodePage(codePageOfByte(codePageByte)); decoder.isValid())
+        return decoder;
+    return decoderOfCodePage(Western);
 }
 
 } // namespace morvek

@@ -45,7 +45,8 @@ const std::map<int, int> CodePageOfCharset{
     {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255},
     {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {254, 437}};
 
-constexpr int MacRoman = 10000;
+/// The character sets that a document can name by a word of their own, and their code pages.
+const std::map<std::string_view, int> CodePageOfCharacterSet{{"pc", 437}, {"pca", 850}, {"mac", 10000}};
 
 /// For a code page that Qt cannot decode: ASCII stands, and every other byte shows that it is unreadable.
 QString asciiOf(QByteArrayView bytes)
@@ -217,8 +218,8 @@ private:
             m_state.destination = Destination::ColourTable;
         else if (word == "ansicpg")
             m_codePage = number;
-        else if (word == "pc" || word == "pca" || word == "mac")
-            m_codePage = word == "pc" ? 437 : word == "pca" ? 850 : MacRoman;
+        else if (const auto set = CodePageOfCharacterSet.find(word); set != CodePageOfCharacterSet.end())
+            m_codePage = set->second;
         else if (word == "deff")
             m_defaultFont = number;
         else if (word == "uc")
