@@ -260,7 +260,7 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
     };
     for (const auto& [script, result] : cases) {
         writeFile(reader, "#!/bin/sh\n" + script + '\n');
-        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString error = errorOf([&] {
             const SearchTable table(SAMPLE_FOLDER "/Suchtabelle.mdb", "Tabelle", {"GebKlasse"}, reader);
             EXPECT_EQ(table.value("GebKlasse").text, result) << script.constData();
