@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include <sys/resource.h>
 
 namespace morvek::test {
@@ -20,7 +22,7 @@ const QStringList Junk{"",    "0", "1",      "-5",    "7",        "1e308", "2,5"
 /// Uses whatever is visible and enabled, with no plan at all.
 class Monkey {
 public:
-    Monkey(User& user, unsigned seed) : m_user(user), m_dice(seed)
+    Monkey(User& user, Dice& dice) : m_user(user), m_dice(dice)
     {
         onClick(user.find<QAbstractButton>("cmdEnde"), [this] { m_ended = true; });
     }
@@ -99,7 +101,7 @@ private:
     }
 
     User& m_user;
-    Dice m_dice;
+    Dice& m_dice;
     bool m_awaitsWindow = false;
     bool m_ended = false;
     QTemporaryDir m_prints;
@@ -108,18 +110,25 @@ private:
 TEST(Robustness, RandomUseKeepsTheSwitchesTrueToTheLayers)
 {
     const TownFolder folder;
-    User user(folder.path());
-    Monkey monkey(user, 1600);
+    Dice dice(1600);
+    std::optional<User> user;
+    std::optional<Monkey> monkey;
     QSet<int> layerCounts;
     for (int step = 0; step < 4000; ++step) {
-        monkey.step();
-        if (monkey.ended())
-            return;
-        MapLayerList& layers = user.map().layers();
+        // "Beenden" ends the program, and the walk goes on in a new one.
+        if (!monkey || monkey->ended()) {
+            monkey.reset();
+            user.emplace(folder.path());
+            monkey.emplace(*user, dice);
+        }
+        monkey->step();
+        if (monkey->ended())
+            continue;
+        MapLayerList& layers = user->map().layers();
         layerCounts << layers.size();
-        ASSERT_EQ(user.switches().size(), layers.size()) << "step " << step;
+        ASSERT_EQ(user->switches().size(), layers.size()) << "step " << step;
         for (int k = 0; k < layers.size(); ++k)
-            ASSERT_EQ(user.find<QCheckBox>(numbered("chkLayer", k)).isChecked(), layers.LayerAt(k).Visible)
+            ASSERT_EQ(user->find<QCheckBox>(numbered("chkLayer", k)).isChecked(), layers.LayerAt(k).Visible)
                 << "step " << step;
         ASSERT_FALSE(QApplication::overrideCursor()) << "step " << step;
     }
