@@ -28,6 +28,9 @@ TEST(RichText, ReadsTheTextAndNothingElse)
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt Verweis}})", "Verweis"},
         {R"(offen{{{\b\u)", "offen"},
         {R"(Stadt\nestcell Hafen\cell\nestrow Markt)", "Stadt\tHafen\t\nMarkt"},
+        {R"(\pard\intbl\itap2 N1\nestcell N2\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"
+         R"({\nonesttables\par}\pard\intbl\itap2 N3\nestcell N4\nestcell{\*\nesttableprops\trowd\nestrow}x)",
+         "N1\tN2\t\nN3\tN4\t\nx"},
     };
     for (const auto& [source, text] : cases)
         EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), text) << source;

@@ -91,7 +91,8 @@ public:
     }
 
 private:
-    enum class Destination { Text, FontTable, ColourTable, Nowhere };
+    /// `Optional` follows `\*`: the next word names a destination, which is skipped unless it is read here.
+    enum class Destination { Text, FontTable, ColourTable, NestedRow, Optional, Nowhere };
 
     /// What a group inherits, and what its end restores.
     struct State {
@@ -170,8 +171,14 @@ private:
         flushBytes();
         if (word == "bin")
             take(size_t(std::max(0, number.value_or(0))));
+        else if (m_state.destination == Destination::Optional)
+            m_state.destination = word == "nesttableprops" ? Destination::NestedRow : Destination::Nowhere;
+        else if (word == "*" && m_state.destination == Destination::Text)
+            m_state.destination = Destination::Optional;
         else if (word == "*" || GroupsWithoutText.contains(word))
             m_state.destination = Destination::Nowhere;
+        else if (m_state.destination == Destination::NestedRow && word == "nestrow")
+            endParagraph(); // word processors end a nested row among its properties
         else if (m_state.destination == Destination::FontTable)
             defineFont(word, number.value_or(0));
         else if (m_state.destination == Destination::ColourTable)
