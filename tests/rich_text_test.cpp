@@ -49,6 +49,10 @@ TEST(RichText, DecodesTheCharacterSetsOfWindowsAndTheMacintoshAndMarksThoseItCan
         {R"({\fonttbl{\f1\fcharset84 X;}}\f1 Nr.\'b1)", u"Nr.\uFFFD"},
         {R"(\ansicpg12345 Gr\'fc\'dfe)", u"Gr\uFFFD\uFFFDe"},
         {R"(\ansicpg1251{\fonttbl{\f1\fcharset3 X;}}\f1\'c4\'e0)", u"Да"}, // the document's code page
+        {R"(\ansicpg932{\fonttbl{\f0\fcharset0 Century;}{\f1\fcharset128 Mincho;}}\f1 \'82\'b1\'82\'ea)"
+         R"(\f0 \'93quoted\'94 caf\'e9)",
+         u"これ“quoted” café"},
+        {R"(\mac{\fonttbl{\f0\fcharset0 Geneva;}}\f0 Gr\'9f\'a7e)", u"Grüße"},
     };
     for (const auto& [source, text] : cases)
         EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), QString::fromUtf16(text)) << source;

@@ -38,6 +38,7 @@ const std::map<std::string_view, Qt::Alignment> Alignments{
 
 const std::set<std::string_view> Underlines{"ul", "uld", "uldash", "uldb", "ulth", "ulw", "ulwave"};
 
+constexpr int AnsiCharset = 0;
 constexpr int SymbolCharset = 2;
 const std::map<int, int> CodePageOfCharset{
     {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002}, {83, 10005}, {84, 10004},
@@ -106,7 +107,7 @@ private:
 
     struct Font {
         QString name;
-        int charset = 0;
+        std::optional<int> charset; ///< none: the document's code page
     };
 
     std::string_view take(size_t count)
@@ -226,7 +227,7 @@ private:
         else if (word == "ansicpg")
             m_codePage = number;
         else if (const auto set = CodePageOfCharacterSet.find(word); set != CodePageOfCharacterSet.end())
-            m_codePage = set->second;
+            m_codePage = m_ansiCodePage = set->second;
         else if (word == "deff")
             m_defaultFont = number;
         else if (word == "uc")
@@ -290,13 +291,22 @@ private:
 
     Font& currentFont() { return m_fonts[m_state.font.value_or(m_defaultFont)]; }
 
+    int codePageOf(const Font& font) const
+    {
+        if (!font.charset)
+            return m_codePage;
+        if (*font.charset == AnsiCharset)
+            return m_ansiCodePage;
+        const auto ofFont = CodePageOfCharset.find(*font.charset);
+        return ofFont != CodePageOfCharset.end() ? ofFont->second : m_codePage;
+    }
+
     /// Bytes are decoded in runs, because a character may take more than one.
     void flushBytes()
     {
         if (m_bytes.isEmpty())
             return;
-        const auto ofFont = CodePageOfCharset.find(currentFont().charset);
-        const int codePage = ofFont != CodePageOfCharset.end() ? ofFont->second : m_codePage;
+        const int codePage = codePageOf(currentFont());
         if (codePage != m_decodedCodePage)
             m_decoder = decoderOfCodePage(m_decodedCodePage = codePage);
         const QByteArray bytes = std::exchange(m_bytes, {});
@@ -339,6 +349,8 @@ private:
     int m_defaultFont = 0;
     std::vector<quint32> m_colours{0};
     int m_codePage = 1252;
+    /// Of fonts in the ANSI character set: Western, unless the document names a character set of its own.
+    int m_ansiCodePage = 1252;
     int m_decodedCodePage = m_codePage;
     QStringDecoder m_decoder = decoderOfCodePage(m_codePage);
 
