@@ -58,6 +58,21 @@ TEST(RichText, DecodesTheCharacterSetsOfWindowsAndTheMacintoshAndMarksThoseItCan
         EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), QString::fromUtf16(text)) << source;
 }
 
+TEST(RichText, AGroupBeyondTheDeepestNestingEndsWhatItBegan)
+{
+    const QByteArray deep(300, '{'), back(300, '}');
+    EXPECT_EQ(plain(readRtf("{\\rtf1 before " + deep + R"({\*\htmltag x}sichtbar)" + back + " danach}")),
+              "before sichtbar danach");
+
+    const RichText text =
+        readRtf("{\\rtf1{\\b fett " + deep + R"({\v x}{\*\y{z}w}noch fett)" + back + "} normal}");
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_THAT(text[0].runs,
+                ElementsAre(testing::AllOf(testing::Field(&TextRun::text, "fett noch fett"),
+                                           testing::Field(&TextRun::style, CharacterStyle{.bold = true})),
+                            testing::Field(&TextRun::text, " normal")));
+}
+
 TEST(RichText, StylesEndWithTheirGroup)
 {
     const RichText text = readRtf(R"({\rtf1\deff0{\fonttbl{\f0 Serif;}{\f1{\*\panose 02}Mono;}}

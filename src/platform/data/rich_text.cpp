@@ -138,8 +138,8 @@ private:
         flushBytes();
         if (m_outer.size() < DeepestNesting)
             m_outer.push_back(m_state);
-        else
-            ++m_unrecordedGroups;
+        else if (m_unrecordedGroups++ == 0)
+            m_sharedState = m_state;
     }
 
     void closeGroup()
@@ -147,7 +147,10 @@ private:
         flushBytes();
         m_fallbackLeft = 0;
         if (m_unrecordedGroups > 0) {
-            --m_unrecordedGroups;
+            if (m_unrecordedGroups-- == m_hidingGroup)
+                m_hidingGroup = 0;
+            if (m_hidingGroup == 0)
+                m_state = m_sharedState;
         } else if (m_outer.size() > 1) {
             m_state = std::move(m_outer.back());
             m_outer.pop_back();
@@ -186,6 +189,27 @@ private:
             defineColour(word, number.value_or(0));
         else if (m_state.destination == Destination::Text && !skipsFallback())
             obey(word, number);
+        if (m_unrecordedGroups > 0)
+            keepSharedState();
+    }
+
+    static bool showsText(const State& state)
+    {
+        return state.destination == Destination::Text && !state.hidden;
+    }
+
+    /// Beyond the deepest nesting a group has no state of its own to return to: it keeps the one it shares
+    /// with the deepest kept group, or it hides all of its text up to its end.
+    void keepSharedState()
+    {
+        if (m_hidingGroup > 0)
+            return;
+        if (showsText(m_sharedState) && !showsText(m_state)) {
+            m_hidingGroup = m_unrecordedGroups;
+            m_state.destination = Destination::Nowhere;
+        } else {
+            m_state = m_sharedState;
+        }
     }
 
     void defineFont(std::string_view word, int number)
@@ -342,6 +366,8 @@ private:
     State m_state;
     std::vector<State> m_outer;
     size_t m_unrecordedGroups = 0;
+    State m_sharedState;      ///< of every group beyond the deepest nesting
+    size_t m_hidingGroup = 0; ///< the one of those groups, counted from 1, whose end shows text again
     int m_fallbackLeft = 0;
 
     std::map<int, Font> m_fonts;
