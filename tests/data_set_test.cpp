@@ -148,6 +148,35 @@ void patchWord(const QString& path, qsizetype offset, quint32 value)
                         offset, 4, QByteArray::fromRawData(reinterpret_cast<const char*>(&stored), 4)));
 }
 
+/// Rewrites the last shape of `shp` with its first two points, in place, as shapelib does with a smaller
+/// shape; returns where the unused bytes behind it begin.
+qint64 shortenLastShape(const QString& shp)
+{
+    const std::unique_ptr<SHPInfo, decltype(&SHPClose)> shapes(SHPOpen(qUtf8Printable(shp), "rb+"), SHPClose);
+    const int last = shapes->nRecords - 1;
+    const std::unique_ptr<SHPObject, decltype(&SHPDestroyObject)> shape(SHPReadObject(shapes.get(), last),
+                                                                        SHPDestroyObject);
+    const std::unique_ptr<SHPObject, decltype(&SHPDestroyObject)> shorter(
+        SHPCreateSimpleObject(shape->nSHPType, 2, shape->padfX, shape->padfY, nullptr), SHPDestroyObject);
+    SHPWriteObject(shapes.get(), last, shorter.get());
+    return qint64(shapes->panRecOffset[last]) + 8 + shapes->panRecSize[last];
+}
+
+TEST(MixedFiles, AShapefileThatShapelibRewroteInPlaceIsReadWhole)
+{
+    const TownFolder folder;
+    const QString streets = folder.filePath("Strassenname.shp");
+    EXPECT_LT(shortenLastShape(streets), QFileInfo(streets).size());
+    EXPECT_THAT(run("ogrinfo", {"-al", "-fid", "106", streets}).toStdString(),
+                testing::ContainsRegex(R"(LINESTRING \([^,)]+,[^,)]+\))"));
+
+    User user(folder.path());
+    EXPECT_THAT(user.messages(), IsEmpty());
+    const DataSet read(folder.filePath("Strassenname"));
+    ASSERT_EQ(read.figures().size(), 107);
+    EXPECT_THAT(read.figures().back().parts, ElementsAre(testing::SizeIs(2)));
+}
+
 TEST(MixedFiles, TheProgramRefusesFilesThatDoNotBelongTogetherAndNamesTheOne)
 {
     const TownFolder otherTown(numbersIn("Zahl", QStringList(2300, "1"))); // 100 houses more than ours
@@ -173,6 +202,14 @@ TEST(MixedFiles, TheProgramRefusesFilesThatDoNotBelongTogetherAndNamesTheOne)
         {"Tabelle.shp", patched(100 + 28 * 4, 6), "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
         {"Tabelle.shp", patched(100 + 28 * 4 + 4, 14), "Datensatz 5 passt nicht zum Index „Tabelle.shx“"},
         {"Tabelle.shp", patched(24, (100 + 28 * 2201) / 2), "Der Dateikopf ist beschädigt"},
+        // A null shape numbered 108 among the bytes that shapelib left unused.
+        {"Strassenname.shp",
+         [](const QString& path) {
+             const qint64 unused = shortenLastShape(path);
+             patchWord(path, unused, 108);
+             patchWord(path, unused + 4, 2);
+         },
+         "länger, als ihr Index „Strassenname.shx“ angibt"},
         // shapelib would ask for 16 bytes a record before it found that there are none.
         {"Tabelle.shx",
          [](const QString& path) {

@@ -69,14 +69,22 @@ public:
     /// Stored in 16-bit words; the file length of a header, an offset or a length of a record.
     qint64 bytes(qint64 at) const { return 2 * number(at); }
 
+    /// Whether a record header with this number begins `at` and its record ends within the file.
+    bool holdsRecord(qint64 at, qint64 recordNumber) const
+    {
+        return at + 8 <= m_size && number(at) == recordNumber && at + 8 + bytes(at + 4) <= m_size;
+    }
+
 private:
     QFile m_file;
     qint64 m_size = 0;
     const uchar* m_bytes = nullptr;
 };
 
-/// Throws unless the index and the .shp file belong together, before shapelib believes either of them: each
-/// file is as long as its header says, and each record repeats its number and length from the index.
+/// Throws unless the index and the .shp file belong together, before shapelib believes either of them: the
+/// index is as long as its header says, each record repeats its number and length from the index, and the
+/// header of the .shp file counts every record. After the last record the .shp file may hold unused bytes, as
+/// shapelib leaves them when it rewrites a smaller last shape in place, but no further record.
 void checkAgreement(const QString& shp, const QString& shx)
 {
     const ShapeFileBytes index(shx);
@@ -85,8 +93,9 @@ void checkAgreement(const QString& shp, const QString& shx)
 
     const ShapeFileBytes shapes(shp);
     const QString indexName = QFileInfo(shx).fileName();
+    const qint64 rows = (index.size() - HeaderSize) / 8;
     qint64 end = HeaderSize;
-    for (qint64 row = 0; row < (index.size() - HeaderSize) / 8; ++row) {
+    for (qint64 row = 0; row < rows; ++row) {
         const qint64 offset = index.bytes(HeaderSize + 8 * row),
                      length = index.bytes(HeaderSize + 8 * row + 4);
         if (offset < HeaderSize || offset + 8 + length > shapes.size())
@@ -95,9 +104,9 @@ void checkAgreement(const QString& shp, const QString& shx)
             throw damagedRecord(shp, row, QString("passt nicht zum Index „%1“").arg(indexName));
         end = std::max(end, offset + 8 + length);
     }
-    if (end < shapes.size())
+    if (shapes.holdsRecord(end, rows + 1))
         throw Error::reading(shp, QString("Sie ist länger, als ihr Index „%1“ angibt.").arg(indexName));
-    if (shapes.bytes(24) != shapes.size())
+    if (shapes.bytes(24) < end || shapes.bytes(24) > shapes.size())
         throw Error::reading(shp, "Der Dateikopf ist beschädigt.");
 }
 
