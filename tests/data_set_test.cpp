@@ -130,7 +130,7 @@ TEST_F(DataSetTest, DamageIsReportedWithFileAndReason)
         {[&] { cut("t.shp"); }, "t.shp", "Datensatz 2 ist beschädigt"},
         {[&] { cut("t.shx"); }, "t.shx", "beschädigt"},
         {[&] { cut("t.dbf"); }, "t.dbf", "endet vor"},
-        {[&] { patch("t.dbf", 4, "\x01"); }, "t.dbf", "1 Datensätze"},
+        {[&] { patch("t.dbf", 4, "\x01"); }, "t.dbf", "Sie hat 1 Datensatz, der Index „t.shx“ aber 2."},
         {[&] { patch("t.shp", 112, QByteArray(8, '\xFF')); }, "t.shp", "ungültige Koordinaten"},
     };
     for (const auto& [damage, name, reason] : cases) {

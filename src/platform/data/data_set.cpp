@@ -186,11 +186,11 @@ DataSet::DataSet(const QString& DataPath) : m_name(QFileInfo(DataPath).fileName(
     ShapeReader shapes(DataPath);
     m_shapeType = shapes.shapeType();
     m_records.emplace(DataPath + ".dbf");
-    if (m_records->rowCount() != shapes.rowCount())
-        throw Error::reading(
-            spelledAsOnDisk(DataPath + ".dbf"),
-            QString("Sie hat %1 Datensätze, der Index „%2.shx“ aber %3.")
-                .arg(QString::number(m_records->rowCount()), m_name, QString::number(shapes.rowCount())));
+    if (const int rows = m_records->rowCount(); rows != shapes.rowCount())
+        throw Error::reading(spelledAsOnDisk(DataPath + ".dbf"),
+                             QString("Sie hat %1 %2, der Index „%3.shx“ aber %4.")
+                                 .arg(QString::number(rows), QString(rows == 1 ? "Datensatz" : "Datensätze"),
+                                      m_name, QString::number(shapes.rowCount())));
 
     for (RecordIndex record = 0; record < m_records->size(); ++record) {
         Figure figure{shapes.partsOf(m_records->rowOf(record)), {}, record};
