@@ -114,10 +114,10 @@ TEST_F(NumericQuery, RowsNameWhatTheyHoldWhereLimitsOrValuesHaveFractions)
         EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(which.rows)) << which.column;
     }
 
-    // The tax legend that a later redraw shows for the column reads the same limits.
+    // A later redraw shows them again, not the tax legend of the column.
     drawCase(cases[0]);
     user.identify(house(1));
-    EXPECT_EQ(user.legend().first(), "Schossveranlagung 1602/03");
+    EXPECT_EQ(user.legend().first(), "Schoss");
     EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(cases[0].rows));
 }
 
@@ -186,6 +186,96 @@ TEST_F(NumericQuery, BoxesSpeakUpOncePerEntry)
     EXPECT_THAT(user.messages(), ElementsAre("Dieser Wert muß größer als 1 sein!"));
     EXPECT_EQ(user.text("txtKlasse1") + '|' + user.text("txtKlasse2") + '|' + user.text("txtKlasse3"),
               "1||0");
+}
+
+TEST(NumericQueryLegend, EveryRedrawShowsWhatTheQueryDrewOrTheMapThatItsRefusalLeft)
+{
+    const TownFolder folder({{{"Besitz_bis", FieldKind::Real},
+                              {"Keller", FieldKind::Real},
+                              {"Wohnkeller", FieldKind::Real},
+                              {"Schoss", FieldKind::Real}},
+                             {{"1600", "1", "1", "10"},
+                              {"1612", "2", "2", "40"},
+                              {"1620", "3", "3", "80"},
+                              {"1631", "5", "4", "120"},
+                              {"1645", "9", "7", "150"},
+                              {"1660", "0", "0", "200"}}});
+    User user(folder.path());
+    user.pick("cboWeitereThemen16Jh", "Geschlecht"); // shows the legend switch
+
+    enum Refusal { None, EmptyLimit, UnknownColumn };
+    const struct {
+        const char* column;
+        QStringList colours; // of the classes from the first on
+        Refusal refusal = None;
+    } queries[] = {
+        {"Besitz_bis"},
+        {"Keller"},
+        {"Wohnkeller"},
+        {"Schoss", {"Rot", "Schwarz", "Grau", "Gelb", "Orange", "Braun", "Blau"}},
+        {"Besitz_bis", {}, EmptyLimit},
+        {"Weinkeller", {}, UnknownColumn},
+    };
+    const std::pair<const char*, std::function<void()>> redraws[] = {
+        {"identify", [&] { user.identify(house(2)); }},
+        {"legend switch",
+         [&] {
+             user.click("chkZeichenerkl");
+             user.click("chkZeichenerkl");
+         }},
+        {"print",
+         [&] {
+             user.expectModal(&QDialog::accept);
+             user.click("cmdDrucken");
+             user.click("Command2");
+         }},
+    };
+    struct Seen {
+        QStringList legend;
+        std::vector<QImage> symbols;
+        QStringList houses; ///< the legend row of each
+    };
+    const auto see = [&] {
+        Seen seen{user.legend()};
+        for (int row = 1; row < seen.legend.size(); ++row)
+            seen.symbols.push_back(user.legendSymbol(row));
+        seen.houses = rowsOfHouses(user, 6);
+        return seen;
+    };
+
+    for (const auto& query : queries) {
+        SCOPED_TRACE(query.column);
+        user.identify(house(0));
+        if (query.refusal == UnknownColumn) {
+            user.fill("txtQuantitAbfrage", query.column);
+        } else {
+            user.clickRow(query.column);
+            user.click("txtQuantitAbfrage");
+        }
+        user.click("cmdKlassenZurück");
+        for (int k = 1; const QString& colour : query.colours)
+            user.pick(numbered("cboNumFarbe", k++), colour);
+        if (query.refusal == EmptyLimit)
+            user.fill("txtKlasse3", "");
+        user.click("cmdQuantitAbfrZeichnen");
+        EXPECT_EQ(user.messages().size(), query.refusal == None ? 0 : 1);
+
+        // A refusal leaves houses without a theme.
+        Seen drawn{{"Hierfür gibt es keine Zeichenerklärung!"}, {}, QStringList(6, "in no row")};
+        if (query.refusal == None) {
+            drawn = see();
+            EXPECT_EQ(drawn.legend.value(0), query.column);
+            EXPECT_FALSE(drawn.houses.contains("in no row")) << qPrintable(drawn.houses.join('|'));
+        }
+        for (const auto& [name, redraw] : redraws) {
+            redraw();
+            const Seen redrawn = see();
+            EXPECT_EQ(redrawn.legend, drawn.legend) << name;
+            EXPECT_EQ(redrawn.houses, drawn.houses) << name;
+            EXPECT_TRUE(redrawn.symbols == drawn.symbols) << name;
+        }
+    }
+    EXPECT_THAT(user.messages(), IsEmpty());
 }
 
 TEST_F(NumericQuery, OtherRoadsResetTheirShareOfIt)

@@ -23,7 +23,7 @@ void LegendSwitch::clear()
 void LegendSwitch::fZeichenerklaerung()
 {
     if (chkZeichenerkl.isChecked())
-        formZeichen.display(legendFor(m_windowTexts()));
+        formZeichen.display(m_kept ? *m_kept : legendFor(m_windowTexts()));
     else
         formZeichen.hide();
 }

@@ -32,11 +32,16 @@ public:
     /// Whatever the switch says.
     void display(const LegendSource& legend) { formZeichen.display(legend(m_windowTexts())); }
 
+    /// What every later redraw shows in place of the legend that the main window's texts select; none lets
+    /// them select it again. The numeric query's classes are named by no text.
+    void keep(std::optional<Legend> legend) { m_kept = std::move(legend); }
+
     /// Null, after a message, while the switch is cleared.
     Form* windowToPrint();
 
 private:
     std::function<WindowTexts()> m_windowTexts;
+    std::optional<Legend> m_kept;
     PictureSwitch chkZeichenerkl;
     FormZeichen formZeichen;
 };

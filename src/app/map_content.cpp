@@ -1,13 +1,15 @@
 #include "app/map_content.h"
 
 #include "app/layout.h"
+#include "themes/legend_choice.h"
 
 namespace morvek {
 namespace {
 
 // What each road resets of the numeric query, beside the map, so that a later legend redraw shows the legend
 // of what the map shows. Every road sets the theme menus back to their captions, but for the one a theme is
-// picked from; a theme resets what its menu entry says.
+// picked from; a theme resets what its menu entry says. The numeric query keeps the legend of what it leaves
+// on the map, since no text names its classes.
 constexpr NumericReset AfterTextQueries{.column = true, .maximum = true, .closesPanel = true};
 constexpr NumericReset AfterNumericQuery{};
 constexpr NumericReset AfterSearch{.column = true};
@@ -59,29 +61,33 @@ void MapContent::drawNumericQuery()
     const ClassSettings settings = m.classPanel.settings();
     const auto statistics =
         m.map.layers().Item(HouseLayer).data->Records().CalculateStatistics(settings.column);
+    // A refusal leaves houses without a theme, whatever the column names.
+    Legend shown = WeitereZeichenerklKeine;
     if (!statistics) {
         setRenderer(0, RangeRenderer{settings.column});
         showRefusal("Sie haben einen ungültigen Spaltennamen eingegeben!");
     } else {
         drawBaseMap();
         if (parseLimits(settings.limits))
-            drawClasses(settings, *statistics);
+            shown = drawClasses(settings, *statistics);
         else
             showRefusal(
                 "Die Klassengrenzen vollständig angeben oder die Schaltfläche 'Klassengrenzen:0' betätigen!");
     }
     m.switches.setCaption(0, settings.column);
+    resetOthers({}, AfterNumericQuery, shown);
     m.legend.InitializeZeichenerklaerung();
-    resetOthers({}, AfterNumericQuery);
 }
 
-void MapContent::drawClasses(ClassSettings settings, Statistics statistics)
+Legend MapContent::drawClasses(ClassSettings settings, Statistics statistics)
 {
     settings.limits = settleLimits(settings.limits, statistics);
     m.classPanel.setLimits(settings.limits);
     m.classPanel.setMaximum(statistics.Max);
     setRenderer(0, QuantitAbfrageZeichnen(settings, statistics));
-    m.legend.display(QuantitZeichenerklaerung(settings, statistics));
+    Legend legend = QuantitZeichenerklaerung(settings, statistics);
+    m.legend.display(legend);
+    return legend;
 }
 
 void MapContent::drawSearchResult(const CategoryRenderer& result)
@@ -114,10 +120,12 @@ void MapContent::drawBaseMap(int houseLayers)
     cmdThematikAus1600.setEnabled(true);
 }
 
-void MapContent::resetOthers(std::optional<Menu> picked, const NumericReset& numeric)
+void MapContent::resetOthers(std::optional<Menu> picked, const NumericReset& numeric,
+                             std::optional<Legend> legend)
 {
     m.menus.reset(picked);
     m.classPanel.reset(numeric);
+    m.legend.keep(std::move(legend));
 }
 
 void MapContent::setRenderer(int index, Renderer renderer)

@@ -35,8 +35,10 @@ private:
     void drawBaseMap(int houseLayers = 1);
 
     /// Sets the menus back to their captions, but for `picked`, and resets `numeric` of the numeric query.
-    void resetOthers(std::optional<Menu> picked, const NumericReset& numeric);
-    void drawClasses(ClassSettings settings, Statistics statistics);
+    /// Later legend redraws show `legend`, or else the one that the texts select.
+    void resetOthers(std::optional<Menu> picked, const NumericReset& numeric,
+                     std::optional<Legend> legend = {});
+    Legend drawClasses(ClassSettings settings, Statistics statistics);
     void setRenderer(int index, Renderer renderer);
 
     const Town& m_town;

@@ -3,9 +3,10 @@
 #include "themes/tax_buildings/cellars.h"
 
 namespace morvek {
-namespace {
 
 const Legend WeitereZeichenerklKeine{"Hierfür gibt es keine Zeichenerklärung!", 800_twips};
+
+namespace {
 
 /// The order of the menu, except that "Keller" is asked before the other cellars.
 std::vector<const MenuEntry*> inOrderOfAsking(Menu menu)
