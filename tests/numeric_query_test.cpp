@@ -291,8 +291,9 @@ TEST_F(NumericQuery, OtherRoadsResetTheirShareOfIt)
         {[this] { user.pick("cboSteuerGebaude", "Saal"); }, "Spaltenname|0||open"},
         {[this] { user.pick("cboThemenkombinationen", "Berufsobergr1/Besitz von"); },
          "Spaltenname|0||closed"},
-        {[this] { user.click("cmdThematikAus1600"); }, "Spaltenname|2|8|closed"},
+        {[this] { user.click("cmdThematikAus1600"); }, "Spaltenname|2||closed"},
         {query, "Spaltenname|2||closed"},
+        {[this] { user.pick("cbo1600Abfrage", "Keine Abfrage"); }, "Spaltenname|2||open"},
     };
     for (const auto& [road, state] : cases) {
         takeColumn("Wenig");

@@ -9,12 +9,12 @@ namespace {
 // What each road resets of the numeric query, beside the map, so that a later legend redraw shows the legend
 // of what the map shows. Every road sets the theme menus back to their captions, but for the one a theme is
 // picked from; a theme resets what its menu entry says. The numeric query keeps the legend of what it leaves
-// on the map, since no text names its classes.
+// on the map, since no text names its classes. The maximum goes with the column that it belongs to.
 constexpr NumericReset AfterTextQueries{.column = true, .maximum = true, .closesPanel = true};
 constexpr NumericReset AfterNumericQuery{};
-constexpr NumericReset AfterSearch{.column = true};
-constexpr NumericReset AfterBaseMap{.column = true};
-constexpr NumericReset AfterRemoval{.column = true, .closesPanel = true};
+constexpr NumericReset AfterSearch{.column = true, .maximum = true};
+constexpr NumericReset AfterBaseMap{.column = true, .maximum = true};
+constexpr NumericReset AfterRemoval{.column = true, .maximum = true, .closesPanel = true};
 
 } // namespace
 

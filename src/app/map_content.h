@@ -27,7 +27,9 @@ public:
     void drawNumericQuery();
     void drawSearchResult(const CategoryRenderer& result);
 
-    /// The houses without a theme or query; leaves the legend and the class panel's settings as they are.
+    /// The houses without a theme or query. Sets the menus back to their captions and clears the numeric
+    /// query's column and maximum, so that a later legend redraw says that there is no legend; the legend
+    /// window and the class panel's limits, sizes and colours stay as they are.
     void showBaseMap();
 
 private:
