@@ -2,10 +2,13 @@
 #include "support/fixtures.h"
 
 #include <QMenuBar>
+#include <QRadioButton>
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <cups/raster.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -13,7 +16,7 @@
 namespace morvek::test {
 namespace {
 
-/// A colour printer that prints in grey unless it is asked for colour.
+/// A colour printer that prints in grey unless it is asked for colour. Its driver makes a raster of 50 dpi.
 const QString GreyByDefault = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -27,15 +30,20 @@ const QString GreyByDefault = R"ppd(*PPD-Adobe: "4.3"
 *NickName: "Labordrucker"
 *PSVersion: "(3010.000) 0"
 *ColorDevice: True
-*cupsFilter2: "application/pdf application/vnd.cups-raw 0 -"
+*cupsFilter2: "application/vnd.cups-raster application/vnd.cups-raster 0 -"
+*DefaultResolution: 50dpi
 *OpenUI *ColorModel/Farbe: PickOne
 *OrderDependency: 10 AnySetup *ColorModel
 *DefaultColorModel: Gray
-*ColorModel Gray/Graustufen: "<</cupsColorSpace 0>>setpagedevice"
-*ColorModel RGB/Farbe: "<</cupsColorSpace 1>>setpagedevice"
+*ColorModel Gray/Graustufen: "<</cupsColorSpace 0/cupsBitsPerColor 8>>setpagedevice"
+*ColorModel RGB/Farbe: "<</cupsColorSpace 1/cupsBitsPerColor 8>>setpagedevice"
 *CloseUI: *ColorModel
 *DefaultPageSize: A4
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*DefaultPaperDimension: A4
+*PaperDimension A4: "595 842"
+*DefaultImageableArea: A4
+*ImageableArea A4: "18 36 577 806"
 )ppd";
 
 /// A CUPS of our own, whose one printer keeps its jobs. `driver` is the text of a PPD file.
@@ -51,10 +59,10 @@ public:
                                 "\nPreserveJobFiles Yes\nBrowsing No\n"
                                 "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
         write("cups-files.conf",
-              "ServerRoot @\nRequestRoot @/jobs\nTempDir @/temp\nCacheDir @\nStateDir @\n"
+              "ServerRoot @\nRequestRoot @/jobs\nCacheDir @\nStateDir @\n"
               "AccessLog @/log\nErrorLog @/log\nPageLog @/log\nPrintcap @/printcap\nFileDevice Yes\n");
         write("printers.conf",
-              QString("<DefaultPrinter Labor>\nMakeModel Labordrucker\nDeviceURI file:///dev/null\n"
+              QString("<DefaultPrinter Labor>\nMakeModel Labordrucker\nDeviceURI file://@/device\n"
                       "State Idle\nAccepting %1\n</DefaultPrinter>\n")
                   .arg(accepting ? "Yes" : "No"));
         if (!driver.isEmpty()) {
@@ -62,7 +70,6 @@ public:
             write("ppd/Labor.ppd", driver);
         }
         QDir(m_folder.path()).mkdir("jobs");
-        QDir(m_folder.path()).mkdir("temp");
         QFile::remove(socket);
         m_cupsd.start("/usr/sbin/cupsd", {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s",
                                           m_folder.filePath("cups-files.conf")});
@@ -76,13 +83,31 @@ public:
         m_cupsd.waitForFinished();
     }
 
-    /// What the printer was asked for with the job in `file`.
-    QByteArray attributesOf(const QString& file) const
+    /// The first page that the driver made of the last job, once every job is done.
+    QImage printed() const
     {
-        const QString attributes = QFileInfo(file).path() + "/c" + QFileInfo(file).fileName().mid(1, 5);
-        if (!QTest::qWaitFor([&] { return QFile::exists(attributes); }, 60'000))
+        const auto done = [] {
+            cups_job_t* jobs = nullptr;
+            const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+            cupsFreeJobs(active, jobs);
+            return active == 0;
+        };
+        if (!QTest::qWaitFor(done, 60'000))
             throw std::runtime_error("cupsd has not finished the job");
-        return readFile(attributes);
+
+        QFile device(m_folder.filePath("device"));
+        if (!device.open(QIODevice::ReadOnly))
+            return {};
+        const std::unique_ptr<cups_raster_t, decltype(&cupsRasterClose)> raster(
+            cupsRasterOpen(device.handle(), CUPS_RASTER_READ), cupsRasterClose);
+        cups_page_header2_t header;
+        if (!cupsRasterReadHeader2(raster.get(), &header) || header.cupsBitsPerColor != 8)
+            return {};
+        QImage page(int(header.cupsWidth), int(header.cupsHeight),
+                    header.cupsNumColors == 3 ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+        for (int line = 0; line < page.height(); ++line)
+            cupsRasterReadPixels(raster.get(), page.scanLine(line), header.cupsBytesPerLine);
+        return page;
     }
 
     QStringList jobs() const
@@ -114,6 +139,17 @@ public:
 private:
     rlimit m_before;
 };
+
+/// Those that are not grey.
+int colouredPixelsOf(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.scanLine(y)), image.width()))
+            count += qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+    return count;
+}
 
 class Output : public testing::Test {
 public:
@@ -364,9 +400,32 @@ TEST_F(Output, HelpPrintsInColourOnAPrinterThatPrintsInGreyUnlessAsked)
     EXPECT_THAT(user.messages(), IsEmpty());
     const QStringList jobs = server.jobs();
     ASSERT_EQ(jobs.size(), 1);
-    EXPECT_GT(countOf(pageOf(jobs[0]), Red), 100);
-    EXPECT_THAT(server.attributesOf(jobs[0]).toStdString(),
-                testing::HasSubstr(std::string("print-color-mode\0\5color", 23)));
+    EXPECT_GT(countOf(server.printed(), Red), 100);
+}
+
+TEST_F(Output, GreyChosenInTheSetUpDialogIsGreyInEveryPrintFile)
+{
+    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})");
+    user.expectModal([&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
+        dialog.findChild<QRadioButton*>("grayscale")->setChecked(true);
+        dialog.accept();
+    });
+    user.click("cmdDrucken");
+    user.answer = QMessageBox::Yes;
+    const std::pair<QString, std::function<void()>> prints[] = {
+        {"druck.pdf", [&] { user.click("Command1"); }},
+        {"druck.pdf", [&] { printHelp(Qt::Key_Return); }},
+        {"karte.prn", [&] { printMapTo(file("karte.prn")); }},
+    };
+    for (const auto& [name, print] : prints) {
+        QFile::remove(file(name));
+        print();
+        const QImage page = pageOf(file(name));
+        EXPECT_FALSE(boundsWithout(page, White).isEmpty()) << qPrintable(name);
+        EXPECT_EQ(colouredPixelsOf(page), 0) << qPrintable(name);
+    }
+    EXPECT_THAT(user.messages(), IsEmpty());
 }
 
 TEST_F(Output, PrintingThatCannotSucceedSaysWhy)
@@ -387,6 +446,23 @@ TEST_F(Output, APrinterThatRefusesTheJobIsReported)
     openPrintWindow();
     user.click("Command1");
     EXPECT_THAT(user.messages(), ElementsAre(Mentions("„Labor“ nimmt den Auftrag nicht an")));
+}
+
+TEST_F(Output, AJobThatDoesNotFitTheTemporaryFolderIsReportedAndNotSent)
+{
+    const PrintServer server;
+    openPrintWindow();
+    {
+        const FullDisk full; // the job would be cut short in the folder for temporary files
+        user.click("Command1");
+        user.click("cmdZeichenerklDrucken");
+        printHelp(Qt::Key_Return);
+    }
+    const auto tooLittleRoom = testing::AllOf(Mentions(QDir::tempPath()), Mentions("nicht genug Platz"));
+    EXPECT_THAT(user.messages(), ElementsAre(tooLittleRoom, tooLittleRoom,
+                                             testing::AllOf(Mentions("Fehler : 3"), tooLittleRoom)));
+    EXPECT_TRUE(user.sees("PrinterForm"));
+    EXPECT_THAT(server.jobs(), IsEmpty());
 }
 
 TEST_F(Output, APdfFileChosenAsPrinterIsNotReplacedUnasked)

@@ -4,15 +4,18 @@
 #include "platform/data/files.h"
 #include "platform/output/text_document.h"
 
-#include <QBuffer>
+#include <QDir>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <span>
 
 namespace morvek {
 namespace {
@@ -27,22 +30,89 @@ QRectF centredOn(const QPaintDevice& page, double aspect, double widest)
     return {(page.width() - width) / 2, (page.height() - width / aspect) / 2, width, width / aspect};
 }
 
-/// The options that Qt's engine hands to CUPS with a job, as names and values in turn.
+/// The options that the set-up dialog chose for CUPS, as names and values in turn. The key is Qt's private
+/// one for them, unchanged since Qt 4.2.
 constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-/// Unless told otherwise, a colour printer may print in grey; its set-up dialog asks for colour only where
-/// the user picks it among the driver's options.
-void askForColour(QPrinter& printer)
+/// Keywords of the driver options that choose between colour and grey, and words of their grey choices.
+constexpr std::array ColourOptions{"ColorModel", "ColorMode"};
+constexpr std::array GreyWords{"gray", "grey", "mono", "black"};
+
+// CUPS 2.4 has no other reader of a driver's options; Qt's set-up dialog reads them so too.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+/// The driver's own colour choice, where its default prints in grey. A job's "print-color-mode" alone does
+/// not reach such a driver: CUPS derives only grey choices from it.
+std::optional<std::pair<QByteArray, QByteArray>> colourChoiceOf(const QString& printer)
 {
-    if (printer.colorMode() != QPrinter::Color ||
-        !QPrinterInfo(printer).supportedColorModes().contains(QPrinter::Color))
-        return;
-    QStringList options = printer.printEngine()->property(CupsOptions).toStringList();
-    if (const qsizetype at = options.indexOf("print-color-mode"); at % 2 == 0)
-        options.remove(at, 2);
-    options.append({"print-color-mode", "color"});
-    printer.printEngine()->setProperty(CupsOptions, options);
+    const char* const copy = cupsGetPPD2(CUPS_HTTP_DEFAULT, printer.toUtf8());
+    if (!copy)
+        return {};
+    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> driver(ppdOpenFile(copy), ppdClose);
+    std::remove(copy);
+    const auto isGrey = [](const char* choice) {
+        return std::ranges::any_of(
+            GreyWords, [&](const char* word) { return QByteArray(choice).toLower().contains(word); });
+    };
+    for (const char* keyword : ColourOptions) {
+        const ppd_option_t* const option = driver ? ppdFindOption(driver.get(), keyword) : nullptr;
+        if (!option || !isGrey(option->defchoice))
+            continue;
+        for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices))
+            if (!isGrey(choice.choice))
+                return std::pair(QByteArray(keyword), QByteArray(choice.choice));
+    }
+    return {};
 }
+
+#pragma GCC diagnostic pop
+
+/// What Qt's own engine asks of CUPS with a job, and colour on a colour printer unless the grey was chosen.
+class JobOptions {
+public:
+    JobOptions(QPrinter& printer, QPageLayout::Orientation orientation)
+    {
+        add("media", printer.pageLayout().pageSize().key().toUtf8());
+        if (printer.copyCount() > 1) {
+            add("copies", QByteArray::number(printer.copyCount()));
+            add("Collate", printer.collateCopies() ? "True" : "False");
+        }
+        QPrinter::DuplexMode duplex = printer.duplex();
+        if (duplex == QPrinter::DuplexAuto)
+            duplex =
+                orientation == QPageLayout::Portrait ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide;
+        add("sides", duplex == QPrinter::DuplexNone       ? "one-sided"
+                     : duplex == QPrinter::DuplexLongSide ? "two-sided-long-edge"
+                                                          : "two-sided-short-edge");
+        const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
+        for (qsizetype at = 0; at + 1 < chosen.size(); at += 2)
+            add(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
+
+        if (printer.colorMode() != QPrinter::Color ||
+            !QPrinterInfo(printer).supportedColorModes().contains(QPrinter::Color))
+            return;
+        add("print-color-mode", "color");
+        if (const auto choice = colourChoiceOf(printer.printerName());
+            choice && !cupsGetOption(choice->first, m_count, m_options))
+            add(choice->first, choice->second);
+    }
+
+    JobOptions(const JobOptions&) = delete;
+    ~JobOptions() { cupsFreeOptions(m_count, m_options); }
+
+    int count() const { return m_count; }
+    cups_option_t* list() const { return m_options; }
+
+private:
+    void add(const QByteArray& name, const QByteArray& value)
+    {
+        m_count = cupsAddOption(name, value, m_count, &m_options);
+    }
+
+    int m_count = 0;
+    cups_option_t* m_options = nullptr;
+};
 
 void run(const PrintJob& job, QPagedPaintDevice& pages)
 {
@@ -53,6 +123,61 @@ void run(const PrintJob& job, QPagedPaintDevice& pages)
         throw Error::printing("Der Drucker nimmt den Auftrag nicht an.");
     painter.setTransform({}); // a QPrinter remembers the last one of its previous job
     job.paint(painter, pages);
+}
+
+/// Whether the PDF is whole: it ends with its end mark, and its table of objects stands where its trailer
+/// says. Qt's PDF engine writes on after a write has failed, and its painter reports success.
+bool isWhole(const QByteArray& pdf)
+{
+    const qsizetype trailer = pdf.lastIndexOf("startxref");
+    if (trailer < 0 || !pdf.endsWith("%%EOF\n"))
+        return false;
+    bool number = false;
+    const qsizetype table = pdf.sliced(trailer + 9).chopped(6).trimmed().toLongLong(&number);
+    return number && pdf.mid(table, 4) == "xref";
+}
+
+/// The pages as PDF, in the settings' paper and colour mode, which only Qt's own PDF engine honours. It
+/// writes them to a file in the folder for temporary files; `failure` makes the error of a reason why that
+/// failed.
+QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, const std::function<Error(QString)>& failure)
+{
+    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    const QTemporaryDir spool;
+    if (!spool.isValid())
+        throw failure(QString("Im Ordner für temporäre Dateien „%1“ lässt sich nichts anlegen.").arg(folder));
+    QPrinter pages(QPrinter::HighResolution);
+    pages.setOutputFileName(spool.filePath("Auftrag.pdf"));
+    pages.setDocName(settings.docName());
+    pages.setColorMode(settings.colorMode());
+    pages.setPageSize(settings.pageLayout().pageSize());
+    run(job, pages);
+    const QByteArray pdf = readFile(pages.outputFileName());
+    if (!isWhole(pdf))
+        throw failure(QString("Der Ordner für temporäre Dateien „%1“ fasst den Auftrag nicht: Auf dem "
+                              "Datenträger ist nicht genug Platz.")
+                          .arg(folder));
+    return pdf;
+}
+
+/// Hands the document to CUPS as one job, which is cancelled if it does not arrive whole.
+void submit(QPrinter& printer, QPageLayout::Orientation orientation, const QByteArray& pdf)
+{
+    const QByteArray name = printer.printerName().toUtf8(), title = printer.docName().toUtf8();
+    const JobOptions options(printer, orientation);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name, title, options.count(), options.list());
+    const bool sent =
+        job > 0 &&
+        cupsStartDocument(CUPS_HTTP_DEFAULT, name, job, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE &&
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (sent)
+        return;
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (job > 0)
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name, job, 0);
+    throw Error::printing(
+        QString("Der Drucker „%1“ nimmt den Auftrag nicht an: %2").arg(printer.printerName(), reason));
 }
 
 } // namespace
@@ -135,22 +260,13 @@ void Printer::print(const PrintJob& job)
         throw Error::printing("Es ist kein Drucker eingerichtet.");
 
     printer.setDocName("Morvek um 1600");
-    askForColour(printer);
-    run(job, printer);
-    // Qt hands the job to CUPS and does not look at the answer.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw Error::printing(QString("Der Drucker „%1“ nimmt den Auftrag nicht an: %2")
-                                  .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
+    submit(printer, job.orientation, pdfOf(job, printer, &Error::printing));
 }
 
 void Printer::printToFile(const PrintJob& job, const QString& path)
 {
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QPdfWriter pages(&document);
-    pages.setPageSize(settings().pageLayout().pageSize());
-    run(job, pages);
-    writeFile(path, document.data());
+    writeFile(path,
+              pdfOf(job, settings(), [&](const QString& reason) { return Error::writing(path, reason); }));
 }
 
 } // namespace morvek

@@ -35,7 +35,7 @@ public:
 
     void print(const PrintJob& job);
 
-    /// As PDF, which is what the print system takes, on the current printer's paper.
+    /// As PDF, which is what the print system takes, on the current printer's paper and in its colour mode.
     void printToFile(const PrintJob& job, const QString& path);
 
 private:
