@@ -1,6 +1,7 @@
 #include "platform/data/files.h"
 #include "support/fixtures.h"
 
+#include <QComboBox>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -477,6 +478,43 @@ TEST_F(Output, APdfFileChosenAsPrinterIsNotReplacedUnasked)
     user.click("Command1");
     EXPECT_THAT(user.messages(), ElementsAre(Mentions("ersetzt werden?")));
     EXPECT_EQ(readFile(file("druck.pdf")), first);
+}
+
+TEST_F(Output, TheSetUpDialogShowsWhatWasChosenLast)
+{
+    const PrintServer server;
+    const auto setUp = [&](const std::function<void(QComboBox&, QLineEdit&, QRadioButton&)>& use) {
+        user.expectModal([=](QDialog& dialog) {
+            use(*dialog.findChild<QComboBox*>("printers"), *dialog.findChild<QLineEdit*>("filename"),
+                *dialog.findChild<QRadioButton*>("grayscale"));
+            dialog.accept();
+        });
+        user.click("cmdDrucken");
+    };
+    const auto choose = [&](const QString& printer) {
+        setUp([=, this](QComboBox& printers, QLineEdit& file, QRadioButton& grey) {
+            printers.setCurrentIndex(printers.findText(printer));
+            file.setText(this->file("druck.pdf"));
+            grey.setChecked(true);
+        });
+    };
+    user.answer = QMessageBox::Yes;
+
+    choose("In PDF-Datei drucken");
+    user.click("Command1");
+    setUp([&](QComboBox& printer, QLineEdit& file, QRadioButton& grey) {
+        EXPECT_EQ(printer.currentText(), "In PDF-Datei drucken");
+        EXPECT_EQ(file.text(), this->file("druck.pdf"));
+        EXPECT_TRUE(grey.isChecked());
+    });
+    user.click("Command1");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("ersetzt werden?")));
+    EXPECT_THAT(server.jobs(), IsEmpty());
+
+    choose("Labor");
+    user.click("Command1");
+    setUp([&](QComboBox& printer, QLineEdit&, QRadioButton&) { EXPECT_EQ(printer.currentText(), "Labor"); });
+    EXPECT_EQ(server.jobs().size(), 1);
 }
 
 } // namespace

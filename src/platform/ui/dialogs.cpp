@@ -3,10 +3,12 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/twips.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace morvek {
 
@@ -32,6 +34,13 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
     for (const auto* buttons : dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly))
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
             accept->setText("OK");
+    // Qt's dialog offers a printer even where the last print went to a PDF file. The file is the last entry
+    // of its list, which it fills as it shows.
+    if (!printer.settings().outputFileName().isEmpty())
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+                printers->setCurrentIndex(printers->count() - 1);
+        });
     return dialog.exec() == QDialog::Accepted;
 }
 
