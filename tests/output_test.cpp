@@ -517,5 +517,21 @@ TEST_F(Output, TheSetUpDialogShowsWhatWasChosenLast)
     EXPECT_EQ(server.jobs().size(), 1);
 }
 
+TEST_F(Output, ThePrintSetUpDrawsThePagePreviewInAFontOfItsOwnSize)
+{
+    static QStringList warnings;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    user.expectModal([&](QDialog& dialog) {
+        user.expectModal([](QDialog& properties) { properties.grab(); }); // its first tab is "Seite"
+        auto& properties = *dialog.findChild<QPushButton*>("properties");
+        user.click(properties, properties.rect().center());
+    });
+    user.click("cmdDrucken");
+    qInstallMessageHandler(before);
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(Mentions("Point size"))));
+    EXPECT_EQ(QApplication::font().pointSize(), -1) << "the controls' font in pixels again";
+}
+
 } // namespace
 } // namespace morvek::test

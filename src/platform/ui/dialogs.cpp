@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -11,6 +12,29 @@
 #include <QTimer>
 
 namespace morvek {
+namespace {
+
+/// The application font in points while it lives. Qt's print set-up draws the sample text of its page preview
+/// at a quarter of the application font's point size, which a font in pixels lacks.
+class FontInPoints {
+public:
+    explicit FontInPoints(const QWidget& screen) : m_before(QApplication::font())
+    {
+        if (m_before.pixelSize() <= 0)
+            return;
+        QFont font = m_before;
+        font.setPointSizeF(m_before.pixelSize() * 72.0 / screen.logicalDpiY());
+        QApplication::setFont(font);
+    }
+
+    FontInPoints(const FontInPoints&) = delete;
+    ~FontInPoints() { QApplication::setFont(m_before); }
+
+private:
+    const QFont m_before;
+};
+
+} // namespace
 
 QString askForSaveFile(QWidget& owner, const SaveRequest& request)
 {
@@ -34,6 +58,7 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
     for (const auto* buttons : dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly))
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
             accept->setText("OK");
+    const FontInPoints samePixels(dialog);
     // Qt's dialog offers a printer even where the last print went to a PDF file. The file is the last entry
     // of its list, which it fills as it shows.
     if (!printer.settings().outputFileName().isEmpty())
