@@ -188,9 +188,14 @@ public:
         user.click("cmdJpg");
     }
 
-    void openPrintWindow()
+    /// After a set-up that keeps the colour mode unless it is given.
+    void openPrintWindow(const QString& colourMode = {})
     {
-        user.expectModal(&QDialog::accept);
+        user.expectModal([=](QDialog& dialog) {
+            if (!colourMode.isEmpty())
+                dialog.findChild<QRadioButton*>(colourMode)->setChecked(true);
+            dialog.accept();
+        });
         user.click("cmdDrucken");
     }
 
@@ -370,7 +375,7 @@ TEST_F(Output, PrinterGetsHelpMapAndWindowImagesOneAfterTheOther)
     printHelp(Qt::Key_Return);
     for (const char* button :
          {"Command1", "cmdZeichenerklDrucken", "cmdSuchfelder", "cmdGesamtFensterDrucken"}) {
-        openPrintWindow();
+        openPrintWindow("color"); // a printer without a driver is offered in grey
         user.click(button);
         EXPECT_EQ(user.sees("PrinterForm"), QString(button) == "cmdGesamtFensterDrucken");
     }
@@ -402,6 +407,19 @@ TEST_F(Output, HelpPrintsInColourOnAPrinterThatPrintsInGreyUnlessAsked)
     const QStringList jobs = server.jobs();
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_GT(countOf(server.printed(), Red), 100);
+}
+
+TEST_F(Output, TheMapPrintsInTheColourModeThatTheSetUpShows)
+{
+    const PrintServer server(true, GreyByDefault);
+    for (const auto& [mode, coloured] : {std::pair("color", true), std::pair("grayscale", false)}) {
+        openPrintWindow(mode);
+        user.click("Command1");
+        const QImage page = server.printed();
+        EXPECT_FALSE(boundsWithout(page, White).isEmpty()) << mode;
+        EXPECT_EQ(colouredPixelsOf(page) > 0, coloured) << mode;
+    }
+    EXPECT_THAT(user.messages(), IsEmpty());
 }
 
 TEST_F(Output, GreyChosenInTheSetUpDialogIsGreyInEveryPrintFile)

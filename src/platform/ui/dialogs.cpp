@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace morvek {
@@ -66,7 +67,12 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
             if (auto* printers = dialog.findChild<QComboBox*>("printers"))
                 printers->setCurrentIndex(printers->count() - 1);
         });
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // For a printer, Qt takes the colour mode from the driver's options, not from the choice that it shows.
+    if (const auto* grey = dialog.findChild<QRadioButton*>("grayscale"))
+        printer.settings().setColorMode(grey->isChecked() ? QPrinter::GrayScale : QPrinter::Color);
+    return true;
 }
 
 void printOn(Printer& printer, const PrintJob& job)
