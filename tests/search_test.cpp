@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <clocale>
 #include <thread>
@@ -272,6 +273,35 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
     const QString missing = folder.filePath("morvek_reader");
     EXPECT_THAT(errorOf([&] { SearchTable(SAMPLE_FOLDER "/Suchtabelle.mdb", "Tabelle", {"ID"}, missing); }),
                 testing::AllOf(Mentions("Suchtabelle.mdb"), Mentions(missing)));
+}
+
+TEST(SearchReader, AnswersAsMdbExportWhateverTheEnvironmentSays)
+{
+    const QString database = SAMPLE_FOLDER "/Suchtabelle.mdb";
+    // A record a row, its values apart by the unit separator.
+    QStringList exported = run("mdb-export", {"-Q", "-d", "\x1f", "-R", "\x1e", database, "Tabelle"})
+                               .split('\x1e', Qt::SkipEmptyParts);
+    const QStringList fields = exported.takeFirst().split('\x1f');
+    ASSERT_EQ(fields.size(), 23);
+
+    for (const auto& [name, value] : {std::pair("MDBICONV", "ISO-8859-1"), {"MDBOPTS", "debug_all"}}) {
+        qputenv(name, value);
+        const auto unset = qScopeGuard([name] { qunsetenv(name); });
+        std::optional<SearchTable> table;
+        ASSERT_EQ(errorOf([&] { table.emplace(database, "Tabelle", fields); }), "") << name;
+        QStringList differing;
+        for (const QString& record : exported) {
+            const QStringList values = record.split('\x1f');
+            ASSERT_EQ(values.size(), fields.size());
+            for (qsizetype field = 0; field < fields.size(); ++field)
+                if (table->value(fields[field]).text != values[field])
+                    differing << fields[field] + ": " + table->value(fields[field]).text + " ≠ " +
+                                     values[field];
+            table->moveNext();
+        }
+        EXPECT_TRUE(table->atEnd()) << name;
+        EXPECT_THAT(differing, IsEmpty()) << name << ", " << differing.size() << " values";
+    }
 }
 
 } // namespace

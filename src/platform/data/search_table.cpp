@@ -20,6 +20,19 @@ using search_reply::Count;
 
 constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 
+/// libmdb reads from the environment the encoding of the texts it returns, the code page of Jet 3 files, what
+/// it prints for debugging and where it looks for a database. The reader's are fixed, so that it answers in
+/// UTF-8 whatever the user has set.
+QProcessEnvironment readerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MDBICONV", "UTF-8");
+    environment.insert("MDB_JET3_CHARSET", "CP1252");
+    environment.remove("MDBOPTS");
+    environment.remove("MDBPATH");
+    return environment;
+}
+
 /// Takes the parts of the reader's reply off its front. Once a part is missing, the reply is broken and every
 /// later part is empty.
 class Reply {
@@ -170,6 +183,7 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
     const qint64 bytes = 200'000'000 + 8 * size;
 
     QProcess process;
+    process.setProcessEnvironment(readerEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(reader,
