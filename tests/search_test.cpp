@@ -258,6 +258,7 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
         {"kill -SEGV $$", damaged},
         {"exec sleep 100", damaged},
         {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 1000000 "$@")", damaged},
+        {R"(MDBOPTS=debug_all exec ")" + QFile::encodeName(searchTableReader()) + R"(" "$@")", "Haus"},
     };
     for (const auto& [script, result] : cases) {
         writeFile(reader, "#!/bin/sh\n" + script + '\n');

@@ -32,6 +32,9 @@ constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 /// Room for the longest memo that can be typed into a database, in UTF-8.
 constexpr size_t LongestValue = 256 * 1024;
 
+/// Where the reply goes: libmdb prints its debugging and some warnings on the standard output.
+std::FILE* replyChannel = stdout;
+
 /// Bytes; under AddressSanitizer this already holds the reserved shadow memory.
 unsigned long long addressSpaceInUse()
 {
@@ -110,7 +113,7 @@ private:
 
 bool put(const void* data, size_t size)
 {
-    return std::fwrite(data, 1, size, stdout) == size;
+    return std::fwrite(data, 1, size, replyChannel) == size;
 }
 
 bool put(char letter)
@@ -203,6 +206,10 @@ int main(int argc, char** argv)
 {
     if (argc < FirstField)
         return EXIT_FAILURE;
+    // The reply leaves by a copy of the standard output, which then goes where the standard error goes.
+    replyChannel = fdopen(dup(STDOUT_FILENO), "wb");
+    if (!replyChannel || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return EXIT_FAILURE;
     // Set before the file is opened, and on top of what the program and its libraries hold already.
     limit(RLIMIT_CPU, numberOf(argv[1]));
     limit(RLIMIT_AS, addressSpaceInUse() + numberOf(argv[2]));
@@ -210,5 +217,5 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
 
     const bool sent = answer(argv[3], argv[4], std::vector<std::string>(argv + FirstField, argv + argc));
-    return sent && std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return sent && std::fflush(replyChannel) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
