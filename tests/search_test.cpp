@@ -246,6 +246,10 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
     const QTemporaryDir folder;
     const QString reader = folder.filePath("reader");
     const QString damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
+    // The real reader, but needing a library that no machine has.
+    const QString unloadable = folder.filePath("unloadable");
+    writeFile(unloadable, readFile(searchTableReader()).replace("libmdb.so", "libmdX.so"));
+    QFile::setPermissions(unloadable, QFile::ReadOwner | QFile::ExeOwner);
     const std::pair<QByteArray, QString> cases[] = {
         {R"(printf 'KT\0V\0\0\0\0Haus\0E\0\1\0\0\0\0\0\0\0')", "Haus"},
         {R"(printf 'ENur so.\0')", "Nur so."},
@@ -259,6 +263,7 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
         {"exec sleep 100", damaged},
         {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 1000000 "$@")", damaged},
         {R"(MDBOPTS=debug_all exec ")" + QFile::encodeName(searchTableReader()) + R"(" "$@")", "Haus"},
+        {R"(exec ")" + QFile::encodeName(unloadable) + R"(" "$@")", "fehlt oder lässt sich nicht starten."},
     };
     for (const auto& [script, result] : cases) {
         writeFile(reader, "#!/bin/sh\n" + script + '\n');

@@ -20,6 +20,9 @@ using search_reply::Count;
 
 constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 
+/// The loader's exit code for a program whose libraries are missing.
+constexpr int NotLoaded = 127;
+
 /// libmdb reads from the environment the encoding of the texts it returns, the code page of Jet 3 files, what
 /// it prints for debugging and where it looks for a database. The reader's are fixed, so that it answers in
 /// UTF-8 whatever the user has set.
@@ -181,6 +184,11 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
     const qint64 size = QFileInfo(file).size();
     const std::chrono::seconds processorTime(2 + size / 4'000'000);
     const qint64 bytes = 200'000'000 + 8 * size;
+    const auto notStarted = [&] {
+        return Error::reading(
+            file,
+            QString("Das Programm „%1“, das sie liest, fehlt oder lässt sich nicht starten.").arg(reader));
+    };
 
     QProcess process;
     process.setProcessEnvironment(readerEnvironment());
@@ -191,9 +199,7 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
                       fields,
                   QIODevice::ReadOnly);
     if (!process.waitForStarted(-1))
-        throw Error::reading(
-            file,
-            QString("Das Programm „%1“, das sie liest, fehlt oder lässt sich nicht starten.").arg(reader));
+        throw notStarted();
 
     // A reader that waits uses no processor time, so a bound on the time that passes ends it too.
     const QDeadlineTimer deadline(4 * processorTime);
@@ -213,6 +219,8 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
         throw Error::reading(file, Damaged);
     }
     received.take(pending += process.readAllStandardOutput());
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == NotLoaded)
+        throw notStarted();
 
     Reply reply(pending);
     const bool ended = reply.letter() == search_reply::EndPart;
