@@ -23,6 +23,14 @@ constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 /// The loader's exit code for a program whose libraries are missing.
 constexpr int NotLoaded = 127;
 
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer maps anew the room that libmdb takes for each value: the reader then needs up to 0.5 s of
+// processor time per megabyte of the file.
+constexpr int SlowDown = 10;
+#else
+constexpr int SlowDown = 1;
+#endif
+
 /// libmdb reads from the environment the encoding of the texts it returns, the code page of Jet 3 files, what
 /// it prints for debugging and where it looks for a database. The reader's are fixed, so that it answers in
 /// UTF-8 whatever the user has set.
@@ -182,7 +190,7 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
                                        const QString& reader)
 {
     const qint64 size = QFileInfo(file).size();
-    const std::chrono::seconds processorTime(2 + size / 4'000'000);
+    const std::chrono::seconds processorTime(SlowDown * (2 + size / 4'000'000));
     const qint64 bytes = 200'000'000 + 8 * size;
     const auto notStarted = [&] {
         return Error::reading(
