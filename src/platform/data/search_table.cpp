@@ -24,8 +24,8 @@ constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 constexpr int NotLoaded = 127;
 
 #ifdef __SANITIZE_ADDRESS__
-// AddressSanitizer maps anew the room that libmdb takes for each value: the reader then needs up to 0.5 s of
-// processor time per megabyte of the file.
+// AddressSanitizer maps anew the room that libmdb takes for each value: the reader then needs about 1 s of
+// processor time per megabyte of the file, four times what it is allowed otherwise. Starting takes no longer.
 constexpr int SlowDown = 10;
 #else
 constexpr int SlowDown = 1;
@@ -190,7 +190,7 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
                                        const QString& reader)
 {
     const qint64 size = QFileInfo(file).size();
-    const std::chrono::seconds processorTime(SlowDown * (2 + size / 4'000'000));
+    const std::chrono::seconds processorTime(2 + SlowDown * size / 4'000'000);
     const qint64 bytes = 200'000'000 + 8 * size;
     const auto notStarted = [&] {
         return Error::reading(
