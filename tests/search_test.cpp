@@ -310,5 +310,26 @@ TEST(SearchReader, AnswersAsMdbExportWhateverTheEnvironmentSays)
     }
 }
 
+TEST(SearchReader, ReadsTheTableOfALargeTownInTheTimeItIsAllowed)
+{
+    const Table houses = sample::searchTableOf(sample::inventRegister(sample::drawPlan(20'000).plots));
+    const QTemporaryDir folder;
+    const QString database = folder.filePath("Suchtabelle.mdb");
+    writeFile(database, sample::jetDatabase("Tabelle", houses));
+    QStringList fields;
+    for (const sample::FieldDesign& field : houses.fields)
+        fields << field.name;
+
+    std::optional<SearchTable> table;
+    ASSERT_EQ(errorOf([&] { table.emplace(database, "Tabelle", fields); }), "");
+    table->find("ID", [&](const Value& id) { return id.text == houses.rows.back().first(); });
+    QStringList last;
+    for (const QString& field : fields)
+        last << table->value(field).text;
+    EXPECT_EQ(last, houses.rows.back());
+    table->moveNext();
+    EXPECT_TRUE(table->atEnd());
+}
+
 } // namespace
 } // namespace morvek::test
