@@ -129,8 +129,9 @@ public:
 
     void drawTextItem(const QPointF& start, const QTextItem& item) override
     {
+        // A unit along the baseline, which gives the angle and the scale.
         const QLineF baseline = state->transform().map(QLineF(start, start + QPointF(1, 0)));
-        useFont(item.font(), qRound(10 * baseline.angle()));
+        useFont(item.font(), baseline.length(), qRound(10 * baseline.angle()));
         add(SetTextColor, Words() << state->pen().color());
 
         constexpr int Compatible = 1, TextOffset = 76;
@@ -142,7 +143,7 @@ public:
                << 0 << none << TextOffset + (text.size() + 1) / 2 * 4 << text;
         const QFontMetricsF metrics(item.font(), paintDevice());
         for (const QChar letter : text)
-            record << qRound(metrics.horizontalAdvance(letter));
+            record << qRound(baseline.length() * metrics.horizontalAdvance(letter));
         add(TextOut, record);
     }
 
@@ -193,12 +194,13 @@ private:
         use(m_brush, Words() << (brush.style() == Qt::NoBrush ? NoBrush : Solid) << brush.color() << 0);
     }
 
-    void useFont(const QFont& font, int tenthsOfDegree)
+    void useFont(const QFont& font, double scale, int tenthsOfDegree)
     {
         constexpr int DefaultCharset = 1 << 24, SansSerif = 0x22 << 24, FaceLength = 32, Extension = 228;
         Words definition;
-        definition << -font.pixelSize() << 0 << tenthsOfDegree << tenthsOfDegree << int(font.weight())
-                   << DefaultCharset << SansSerif << font.family().leftJustified(FaceLength, u'\0', true);
+        definition << -qRound(scale * font.pixelSize()) << 0 << tenthsOfDegree << tenthsOfDegree
+                   << int(font.weight()) << DefaultCharset << SansSerif
+                   << font.family().leftJustified(FaceLength, u'\0', true);
         definition.bytes.append(Extension, '\0');
         use(m_font, definition);
     }
