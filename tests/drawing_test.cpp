@@ -142,7 +142,7 @@ TEST(Drawing, LabelsNeverOverlapAndStreetNamesLieOnTheirStreets)
         const ViewTransform view(layers.bounds().ScaleRectangle(share), {0, 0, 1900, 1185}, 10773_twips);
         TextRecorder recorder;
         QPainter painter(&recorder);
-        drawMap(painter, view, layers);
+        drawMap(painter, view, layers, LabelPlacement(view, layers));
 
         int streets = 0;
         for (const auto& [text, ink] : recorder.texts) {

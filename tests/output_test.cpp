@@ -12,6 +12,7 @@
 #include <cups/raster.h>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 
 namespace morvek::test {
@@ -284,6 +285,219 @@ TEST_F(Output, LabelsKeepClearOfTheControlsOverTheMapOnScreenButNotInTheBitmap)
     user.click("cmdVollbild");
     for (const QString& cover : covers)
         EXPECT_EQ(lettersUnder(cover, user.look("Map1")), 0) << qPrintable(cover) << " in full screen";
+}
+
+/// A label, in the map's own pixels on screen.
+struct PlacedText {
+    QString text;
+    QPointF start;  ///< of the baseline
+    double degrees; ///< clockwise
+    double width;
+    double height; ///< of the font
+
+    QPointF along() const
+    {
+        return {std::cos(qDegreesToRadians(degrees)), std::sin(qDegreesToRadians(degrees))};
+    }
+
+    /// Where `point` lies, along the baseline and down from it.
+    QPointF inFrame(QPointF point) const
+    {
+        const QPointF away = point - start;
+        return {QPointF::dotProduct(away, along()), QPointF::dotProduct(away, {-along().y(), along().x()})};
+    }
+
+    /// About the letters, and not as far as a neighbour's; the nearer, the smaller.
+    std::optional<double> distanceTo(QPointF point) const
+    {
+        const QPointF at = inFrame(point);
+        if (at.x() < -0.2 * height || at.x() > width + 0.2 * height || at.y() < -height ||
+            at.y() > 0.4 * height)
+            return std::nullopt;
+        return std::abs(at.y() + 0.35 * height);
+    }
+
+    bool touches(const QRectF& place) const
+    {
+        for (double length = 0; length <= width; length += height / 4)
+            if (place.contains(start + length * along()))
+                return true;
+        return false;
+    }
+};
+
+/// The label that holds `point`, if any.
+const PlacedText* labelAt(std::span<const PlacedText> labels, QPointF point)
+{
+    const PlacedText* nearest = nullptr;
+    double least = INFINITY;
+    for (const PlacedText& label : labels)
+        if (const auto distance = label.distanceTo(point); distance && *distance < least) {
+            least = *distance;
+            nearest = &label;
+        }
+    return nearest;
+}
+
+/// Files are read as the map's pixels on screen, and compared with the labels that the screen shows. A file
+/// may add labels that only the controls over the map, here the overview map and the scale bar, kept off the
+/// screen, and the metafile tells which.
+class LabelsInFiles : public Output {
+protected:
+    std::vector<PlacedText> labelsOnScreen()
+    {
+        const MapRectangle extent = user.map().Extent();
+        const double perMetre = user.map().width() / extent.width();
+        std::vector<PlacedText> labels;
+        for (const LabelPlacement::Label& label : user.map().labelsOnScreen())
+            labels.push_back(
+                {label.text,
+                 {(label.start.x - extent.left) * perMetre, (extent.top - label.start.y) * perMetre},
+                 label.degrees,
+                 label.width * perMetre,
+                 label.height * perMetre});
+        return labels;
+    }
+
+    /// Those of the metafile that the screen does not show; each must be one that the overview map or the
+    /// scale bar, with the room that a label keeps around it, kept off the screen.
+    std::vector<PlacedText> expectTextsOfMetafile(const QString& path, const std::vector<PlacedText>& screen)
+    {
+        run("emf2svg-conv", {"-i", path, "-o", path + ".svg"});
+        const QString svg = readFile(path + ".svg");
+        const double scale =
+            user.map().width() /
+            QRegularExpression(R"re(<svg[^>]* width="([\d.]+)")re").match(svg).captured(1).toDouble();
+        // The reference point of each text is where its baseline starts; the converter moves and turns the
+        // text from there as it pleases.
+        const QRegularExpression element(
+            R"re(<text[^>]*? fill="[^"]*"(?: transform="rotate\(([-\d.]+),[^"]*")?[^>]* font-weight="(\d+)"[^>]* )re"
+            R"re(x="([\d.]+)" y="([\d.]+)" )re"
+            R"re(font-size="([\d.]+)" ><!\[CDATA\[([^\]]*)\]\]>)re");
+        std::vector<PlacedText> extras;
+        std::set<const PlacedText*> found;
+        for (const QRegularExpressionMatch& match : element.globalMatch(svg)) {
+            QFont font(Typeface);
+            font.setPixelSize(100);
+            font.setWeight(QFont::Weight(match.captured(2).toInt()));
+            const double height = match.captured(5).toDouble() * scale;
+            const QString text = match.captured(6);
+            const PlacedText written{
+                text, QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()) * scale,
+                match.captured(1).toDouble(), QFontMetricsF(font).horizontalAdvance(text) * height / 100,
+                height};
+            const auto same = std::ranges::find_if(screen, [&](const PlacedText& label) {
+                return label.text == text && QLineF(label.start, written.start).length() < 1 &&
+                       std::abs(std::remainder(label.degrees - written.degrees, 360)) <
+                           1.5; // the reader rounds
+            });
+            if (same == screen.end()) {
+                const QRectF covers[] = {coverOf("Map2"), coverOf("txtMassleiste"), coverOf("lblMassleiste")};
+                EXPECT_TRUE(std::ranges::any_of(covers,
+                                                [&](const QRectF& cover) {
+                                                    return written.touches(
+                                                        cover.marginsAdded(QMarginsF() + height));
+                                                }))
+                    << qPrintable(text) << " is not on screen";
+                extras.push_back(written);
+                continue;
+            }
+            found.insert(&*same);
+            EXPECT_NEAR(height, same->height, 0.01 * same->height) << qPrintable(text);
+        }
+        for (const PlacedText& label : screen)
+            EXPECT_TRUE(found.contains(&label)) << qPrintable(label.text) << " is missing";
+        return extras;
+    }
+
+    /// Where a control lies over the map on screen; nowhere if it is hidden.
+    QRectF coverOf(const QString& control)
+    {
+        return user.sees(control) ? QRectF(user.find(control).geometry().translated(-user.map().pos()))
+                                  : QRectF();
+    }
+
+    /// `picture` is the map at any size. Each label of the screen has letters there, and there are no letters
+    /// but of `labels` and `extras`.
+    void expectLetters(const QImage& picture, const std::vector<PlacedText>& labels,
+                       const std::vector<PlacedText>& extras)
+    {
+        std::vector<PlacedText> all = labels;
+        all.insert(all.end(), extras.begin(), extras.end());
+        const double scale = double(picture.width()) / user.map().width();
+        std::set<ptrdiff_t> lettered; // in `all`
+        int strays = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if ((picture.pixel(x, y) & 0xFFFFFF) == 0x202020) {
+                    if (const PlacedText* label = labelAt(all, QPointF(x + 0.5, y + 0.5) / scale))
+                        lettered.insert(label - all.data());
+                    else
+                        ++strays;
+                }
+        EXPECT_EQ(strays, 0) << "letter pixels of no label";
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_TRUE(lettered.contains(ptrdiff_t(i))) << qPrintable(labels[i].text) << " is missing";
+    }
+
+    /// The reader cuts a slanted text into pieces, and each must lie in the label that it belongs to.
+    void expectWordsOfPdf(const QString& pdf, const std::vector<PlacedText>& labels,
+                          const std::vector<PlacedText>& extras)
+    {
+        const QString words = run("pdftotext", {"-raw", "-bbox", pdf, "-"});
+        const auto page = QRegularExpression(R"re(<page width="([\d.]+)" height="([\d.]+)")re").match(words);
+        // The map is as large as it can be within margins of 13 mm, in the middle of the page.
+        const QSizeF paper(page.captured(1).toDouble(), page.captured(2).toDouble());
+        const double margin = 13 / 25.4 * 72;
+        const double aspect = double(user.map().width()) / user.map().height();
+        const double width = std::min(paper.width() - 2 * margin, (paper.height() - 2 * margin) * aspect);
+        const QPointF corner = (QPointF(paper.width(), paper.height()) - QPointF(width, width / aspect)) / 2;
+        const double scale = user.map().width() / width;
+
+        std::vector<PlacedText> all = labels;
+        all.insert(all.end(), extras.begin(), extras.end());
+        std::map<const PlacedText*, QString> written;
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        for (const QRegularExpressionMatch& match : word.globalMatch(words)) {
+            const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+            const PlacedText* label = labelAt(all, (box.center() - corner) * scale);
+            EXPECT_TRUE(label) << qPrintable(match.captured(5)) << " belongs to no label";
+            written[label] += match.captured(5);
+        }
+        for (const PlacedText& label : all)
+            EXPECT_EQ(written[&label], QString(label.text).remove(' '));
+    }
+};
+
+TEST_F(LabelsInFiles, PaperAndFilesHoldTheLabelsOfTheScreenInTheirPlaces)
+{
+    // Black outlines blend into the letters' grey: those of "Besondere Gebäude" and of the houses' markers.
+    user.click("chkLayer4");
+    user.click("chkLayer0");
+    int round = 0;
+    for (const bool surnames : {false, true})
+        for (const char* zoom : {" 125%", " 200%"}) {
+            if (surnames && !user.find<QCheckBox>("chkLayer0").isChecked()) {
+                user.pick("cboWeitereThemen16Jh", "Nachnamen");
+                user.click("chkLayer0");
+            }
+            user.pick("cboZoomstufe", zoom);
+            SCOPED_TRACE(QString("%1 %2").arg(surnames ? "Nachnamen" : "Straßennamen", zoom).toStdString());
+            const QString name = file(QString("karte%1").arg(++round));
+            exportMetafile(name);
+            exportBitmap(name + ".bmp");
+            printMapTo(name + ".pdf");
+            run("convert", {"bmp:" + name + ".bmp", name + ".png"});
+
+            const std::vector<PlacedText> screen = labelsOnScreen();
+            EXPECT_GT(screen.size(), surnames ? 60U : 15U);
+            expectLetters(user.look("Map1"), screen, {});
+            const std::vector<PlacedText> extras = expectTextsOfMetafile(name + ".emf", screen);
+            expectLetters(QImage(name + ".png"), screen, extras);
+            expectWordsOfPdf(name + ".pdf", screen, extras);
+        }
 }
 
 TEST_F(Output, MetafileHoldsShapesHolesAndLabels)

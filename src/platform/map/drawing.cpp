@@ -1,7 +1,6 @@
 #include "platform/map/drawing.h"
 
 #include "platform/map/clipping.h"
-#include "platform/map/labels.h"
 #include "platform/map/markers.h"
 
 #include <QPainter>
@@ -71,7 +70,7 @@ void drawLayer(QPainter& painter, const ViewTransform& view, const ShapeLayer& l
 } // namespace
 
 void drawMap(QPainter& painter, const ViewTransform& view, const MapLayerList& layers,
-             std::span<const MapRectangle> covered)
+             const LabelPlacement& labels)
 {
     painter.setClipRect(view.area());
     painter.fillRect(view.area(), Qt::white);
@@ -79,7 +78,16 @@ void drawMap(QPainter& painter, const ViewTransform& view, const MapLayerList& l
     for (int index = layers.size() - 1; index >= 0; --index)
         if (layers.LayerAt(index).Visible)
             drawLayer(painter, view, layers.LayerAt(index));
-    drawLabels(painter, view, layers, covered);
+    labels.draw(painter, view);
+}
+
+void MapPicture::draw(QPainter& painter, const QRectF& area) const
+{
+    const ViewTransform view(extent, area, designWidth);
+    if (labels)
+        drawMap(painter, view, layers, *labels);
+    else
+        drawMap(painter, view, layers, LabelPlacement(view, layers));
 }
 
 } // namespace morvek

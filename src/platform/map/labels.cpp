@@ -11,6 +11,8 @@
 namespace morvek {
 namespace {
 
+using Label = LabelPlacement::Label;
+
 /// Which parts of the map are taken by labels, on a coarse grid.
 class FreeSpace {
 public:
@@ -35,12 +37,22 @@ public:
         return true;
     }
 
+    /// By a label.
     void take(const QRectF& box)
+    {
+        block(box);
+        m_labels.push_back(box);
+    }
+
+    /// By something other than a label.
+    void block(const QRectF& box)
     {
         const QRect cells = cellsOf(box);
         for (int row = cells.top(); row <= cells.bottom(); ++row)
             std::fill_n(m_taken.begin() + row * m_columns + cells.left(), cells.width(), true);
     }
+
+    const std::vector<QRectF>& takenByLabels() const { return m_labels; }
 
 private:
     QRect cellsOf(const QRectF& box) const
@@ -56,6 +68,7 @@ private:
     double m_cell;
     int m_columns;
     std::vector<char> m_taken;
+    std::vector<QRectF> m_labels;
 };
 
 /// A line in device units, walked by its length.
@@ -97,20 +110,18 @@ QFont fontOf(const LabelFont& wanted, const ViewTransform& view)
     return font;
 }
 
-/// Writes the labels of one layer.
+/// Places the labels of one layer, in the units of the device that they are placed for.
 class LabelWriter {
 public:
-    LabelWriter(QPainter& painter, const ViewTransform& view, FreeSpace& space, const Column& texts,
-                const LabelFont& font)
-        : m_painter(painter), m_view(view), m_space(space), m_texts(texts), m_font(fontOf(font, view)),
-          m_metrics(m_font, painter.device()), m_height(m_font.pixelSize()), m_widths(texts.values.size())
+    LabelWriter(const ViewTransform& view, FreeSpace& space, std::vector<Label>& labels, const Column& texts,
+                const QFont& font, size_t fontIndex)
+        : m_view(view), m_space(space), m_labels(labels), m_texts(texts), m_metrics(font),
+          m_height(font.pixelSize()), m_font(fontIndex), m_widths(texts.values.size())
     {
-        painter.setFont(m_font);
-        painter.setPen(QColor(0x202020_bgr));
     }
 
     /// To the right of a marker that reaches `clearance` from `point`.
-    void writeBeside(MapPoint point, RecordIndex record, double clearance)
+    bool writeBeside(MapPoint point, RecordIndex record, double clearance)
     {
         const QPointF anchor = m_view.toDevice(point);
         const double air = m_height / 4;
@@ -118,24 +129,26 @@ public:
                    QSizeF(m_height, m_height + 2 * air));
         // Most labels of a crowded map fail here, before their text is measured.
         if (!m_space.isFree(box) || widthOf(record) == 0)
-            return;
+            return false;
         box.setRight(anchor.x() + clearance + widthOf(record) + 2 * air);
         if (!m_space.isFree(box))
-            return;
+            return false;
         m_space.take(box);
         write(record, anchor + QPointF(clearance + air, 0), 0);
+        return true;
     }
 
     /// On the part of the line that is seen, as near to its middle as there is a free and straight stretch.
-    void writeAlong(const Figure& line)
+    bool writeAlong(const Figure& line)
     {
         for (const Polyline& part : line.parts)
             for (const Polyline& stretch : clipLine(part, m_view.extent())) {
                 const Course course(stretch, m_view);
                 for (const double share : {0.5, 0.35, 0.65, 0.2, 0.8})
                     if (writeAround(course, share * course.length(), line.record))
-                        return;
+                        return true;
             }
+        return false;
     }
 
 private:
@@ -170,14 +183,13 @@ private:
         return true;
     }
 
-    /// `start` is level with the middle of the letters. A pale plate keeps them legible on any ground.
+    /// `start` is level with the middle of the letters.
     void write(RecordIndex record, QPointF start, double degrees)
     {
-        m_painter.setTransform(QTransform::fromTranslate(start.x(), start.y()).rotate(degrees));
-        m_painter.fillRect(QRectF(-m_height / 10, -m_height / 2, widthOf(record) + m_height / 5, m_height),
-                           QColor(255, 255, 255, 190));
-        m_painter.drawText(QPointF(0, 0.3 * m_height), m_texts[record].text);
-        m_painter.resetTransform();
+        const QPointF baseline = start + QTransform().rotate(degrees).map(QPointF(0, 0.3 * m_height));
+        const double perMetre = m_view.unitsPerMetre();
+        m_labels.push_back({m_texts[record].text, m_view.toMap(baseline), degrees, widthOf(record) / perMetre,
+                            m_height / perMetre, m_font});
     }
 
     double widthOf(RecordIndex record)
@@ -188,31 +200,27 @@ private:
         return *width;
     }
 
-    QPainter& m_painter;
     const ViewTransform& m_view;
     FreeSpace& m_space;
+    std::vector<Label>& m_labels;
     const Column& m_texts;
-    QFont m_font;
     QFontMetricsF m_metrics;
     double m_height;
+    size_t m_font;
     std::vector<std::optional<double>> m_widths; ///< by distinct text
 };
 
 } // namespace
 
-void drawLabels(QPainter& painter, const ViewTransform& view, const MapLayerList& layers,
-                std::span<const MapRectangle> covered)
+LabelPlacement::LabelPlacement(const ViewTransform& view, const MapLayerList& layers,
+                               std::span<const MapRectangle> covered, For device)
+    : m_unitsPerMetre(view.unitsPerMetre())
 {
-    FreeSpace space(view);
-    for (const MapRectangle& place : covered) {
-        const QRectF box = QRectF(view.toDevice(MapPoint{place.left, place.top}),
-                                  view.toDevice(MapPoint{place.right, place.bottom})) &
-                           view.area();
-        if (!box.isEmpty())
-            space.take(box);
-    }
-    const MapRectangle seen = view.extent();
-
+    struct Labelled {
+        const ShapeLayer& layer;
+        const Column& texts;
+    };
+    std::vector<Labelled> labelled;
     // From the bottom up, so that the few street names find room before the many surnames.
     for (int index = layers.size() - 1; index >= 0; --index) {
         const ShapeLayer& layer = layers.LayerAt(index);
@@ -221,21 +229,78 @@ void drawLabels(QPainter& painter, const ViewTransform& view, const MapLayerList
             layer.Visible && renderer ? layer.data->Records().column(renderer->Field) : nullptr;
         if (!texts)
             continue;
-
-        LabelWriter writer(painter, view, space, *texts, renderer->TextSymbol);
-        const double clearance = view.toDevice(layer.Symbol.Size * SymbolUnit) / 2;
-        for (const Site& site : layer.data->sites())
-            if (seen.contains(site.point))
-                writer.writeBeside(site.point, site.record, clearance);
-        for (const Figure& figure : layer.data->figures()) {
-            if (!seen.intersects(figure.bounds))
-                continue;
-            if (layer.data->shapeType() == ShapeType::Line)
-                writer.writeAlong(figure);
-            else
-                writer.writeBeside(figure.bounds.centre(), figure.record, 0);
-        }
+        labelled.push_back({layer, *texts});
+        m_fonts.push_back(fontOf(renderer->TextSymbol, view));
     }
+
+    const MapRectangle seen = view.extent();
+    std::vector<char> placed; ///< by site or figure, layer after layer, so that none is written twice
+    const auto placeAll = [&](FreeSpace& space) {
+        size_t next = 0;
+        const auto offer = [&](const auto& write) {
+            if (next == placed.size())
+                placed.push_back(false);
+            if (!placed[next])
+                placed[next] = write();
+            ++next;
+        };
+        for (size_t font = 0; font < labelled.size(); ++font) {
+            const ShapeLayer& layer = labelled[font].layer;
+            LabelWriter writer(view, space, m_labels, labelled[font].texts, m_fonts[font], font);
+            const double clearance = view.toDevice(layer.Symbol.Size * SymbolUnit) / 2;
+            for (const Site& site : layer.data->sites())
+                offer([&] {
+                    return seen.contains(site.point) &&
+                           writer.writeBeside(site.point, site.record, clearance);
+                });
+            for (const Figure& figure : layer.data->figures())
+                offer([&] {
+                    if (!seen.intersects(figure.bounds))
+                        return false;
+                    if (layer.data->shapeType() == ShapeType::Line)
+                        return writer.writeAlong(figure);
+                    return writer.writeBeside(figure.bounds.centre(), figure.record, 0);
+                });
+        }
+    };
+
+    FreeSpace screen(view);
+    for (const MapRectangle& place : covered) {
+        const QRectF box = QRectF(view.toDevice(MapPoint{place.left, place.top}),
+                                  view.toDevice(MapPoint{place.right, place.bottom})) &
+                           view.area();
+        if (!box.isEmpty())
+            screen.block(box);
+    }
+    placeAll(screen);
+    if (device == For::Paper && !covered.empty()) {
+        FreeSpace paper(view);
+        for (const QRectF& box : screen.takenByLabels())
+            paper.take(box);
+        placeAll(paper);
+    }
+}
+
+void LabelPlacement::draw(QPainter& painter, const ViewTransform& view) const
+{
+    const double scale = view.unitsPerMetre() / m_unitsPerMetre;
+    painter.setPen(QColor(0x202020_bgr));
+    std::optional<size_t> font;
+    for (const Label& label : m_labels) {
+        if (label.font != font)
+            painter.setFont(m_fonts[*(font = label.font)]);
+        // In the units of the device that the labels were placed for. A pale plate keeps them legible on any
+        // ground.
+        const double height = label.height * m_unitsPerMetre;
+        const QPointF start = view.toDevice(label.start);
+        painter.setTransform(
+            QTransform::fromTranslate(start.x(), start.y()).rotate(label.degrees).scale(scale, scale));
+        painter.fillRect(
+            QRectF(-height / 10, -0.8 * height, label.width * m_unitsPerMetre + height / 5, height),
+            QColor(255, 255, 255, 190));
+        painter.drawText(QPointF(), label.text);
+    }
+    painter.resetTransform();
 }
 
 } // namespace morvek

@@ -19,6 +19,8 @@ public:
 
     const QRectF& area() const { return m_area; }
 
+    double unitsPerMetre() const { return m_perMetre; }
+
     double toDevice(Twips length) const { return length.count * m_perTwip; }
 
     QPointF toDevice(MapPoint point) const

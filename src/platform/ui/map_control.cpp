@@ -70,34 +70,41 @@ void MapControl::keepLabelsClearOf(const QWidget& control)
     m_covers.emplace_back(&control);
 }
 
+std::span<const LabelPlacement::Label> MapControl::labelsOnScreen() const
+{
+    return m_labelsOnScreen;
+}
+
 void MapControl::draw()
 {
     m_drawingDue = false;
     m_image = {}; // a map that cannot be drawn must not pass for the one before it
+    m_labelsOnScreen.clear();
     update();
     emit aboutToDraw();
     reportingErrors([this] {
         std::optional<Hourglass> hourglass;
         if (!isPanning())
             hourglass.emplace();
-        MapPicture onScreen = picture();
-        onScreen.covered = coveredPlaces();
+        const MapPicture onScreen = picture(LabelPlacement::For::Screen);
         m_image = imageOf(onScreen, size() * devicePixelRatio());
         m_image.setDevicePixelRatio(devicePixelRatio());
+        m_labelsOnScreen = onScreen.labels->labels();
     });
     for (int index = m_layers.size() - 1; index >= 0; --index)
         emit afterLayerDrawn(index);
 }
 
-MapPicture MapControl::picture() const
+MapPicture MapControl::picture(LabelPlacement::For device) const
 {
-    return {m_layers, Extent(), toTwips(width())};
+    const MapRectangle extent = Extent();
+    const ViewTransform screen(extent, QRect({}, size() * devicePixelRatio()), toTwips(width()));
+    return {m_layers, extent, toTwips(width()), LabelPlacement(screen, m_layers, coveredPlaces(), device)};
 }
 
 ViewTransform MapControl::view() const
 {
-    const MapPicture map = picture();
-    return {map.extent, rect(), map.designWidth};
+    return {Extent(), rect(), toTwips(width())};
 }
 
 std::vector<MapRectangle> MapControl::coveredPlaces() const
@@ -139,7 +146,7 @@ void MapControl::DrawShape(const MapRectangle& rectangle, Colour outline)
 
 void MapControl::PrintMap(Printer& printer, const QString& file, bool landscape) const
 {
-    const PrintJob job = mapJob(picture(), landscape);
+    const PrintJob job = mapJob(picture(LabelPlacement::For::Paper), landscape);
     if (file.isEmpty())
         return printOn(printer, job);
     const Hourglass hourglass;
@@ -149,13 +156,13 @@ void MapControl::PrintMap(Printer& printer, const QString& file, bool landscape)
 void MapControl::ExportMetafile(const QString& file, double scale) const
 {
     const Hourglass hourglass;
-    writeMetafile(picture(), file, scale);
+    writeMetafile(picture(LabelPlacement::For::Paper), file, scale);
 }
 
 void MapControl::ExportBitmap(const QString& file, double scale) const
 {
     const Hourglass hourglass;
-    writeBitmap(picture(), file, size() * devicePixelRatio() * scale);
+    writeBitmap(picture(LabelPlacement::For::Paper), file, size() * devicePixelRatio() * scale);
 }
 
 void MapControl::paintEvent(QPaintEvent*)

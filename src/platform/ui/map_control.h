@@ -42,8 +42,11 @@ public:
     void Refresh();
 
     /// `control` lies over the map: while it is visible, the labels on screen keep clear of it. Paper and
-    /// files keep all labels.
+    /// files hold the same labels in the same places, and add those that such controls kept off the screen.
     void keepLabelsClearOf(const QWidget& control);
+
+    /// As the screen shows them.
+    std::span<const LabelPlacement::Label> labelsOnScreen() const;
 
     void setMapCursor(MapCursor pointer);
 
@@ -102,7 +105,8 @@ private:
         Colour colour;
     };
 
-    MapPicture picture() const;
+    /// With the labels placed as on screen.
+    MapPicture picture(LabelPlacement::For device) const;
     ViewTransform view() const;
     std::vector<MapRectangle> coveredPlaces() const;
     void draw();
@@ -114,6 +118,7 @@ private:
     QImage m_image;
     bool m_drawingDue = false;
     std::vector<QPointer<const QWidget>> m_covers;
+    std::vector<LabelPlacement::Label> m_labelsOnScreen;
 
     MapCursor m_pointer = MapCursor::Default;
     Drag m_drag = Drag::None;
