@@ -283,8 +283,20 @@ TEST_F(Output, LabelsKeepClearOfTheControlsOverTheMapOnScreenButNotInTheBitmap)
     EXPECT_GT(lettersUnder("Map2", user.look("Map1")), 20);
     user.click("chkNebenkarte");
     user.click("cmdVollbild");
-    for (const QString& cover : covers)
+    // There the distance between two houses and the table with its explanation lie over the map too.
+    std::vector<MapPoint> houses;
+    for (const Site& site : user.map().layers().LayerAt(0).data->sites())
+        if (QRect(100, 200, 500, 300).contains(user.pixelOf(site.point)))
+            houses.push_back(site.point);
+    ASSERT_GE(houses.size(), 2U);
+    user.identify(houses[0]);
+    user.identify(houses[1], Qt::ShiftModifier);
+    user.clickRow("PolitAmt2");
+    for (const QString& cover :
+         covers + QStringList{"frameEntfernung", "lblTabellenerklaerung", "ListView1"}) {
+        EXPECT_TRUE(user.sees(cover)) << qPrintable(cover);
         EXPECT_EQ(lettersUnder(cover, user.look("Map1")), 0) << qPrintable(cover) << " in full screen";
+    }
 }
 
 /// A label, in the map's own pixels on screen.

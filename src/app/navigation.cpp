@@ -47,7 +47,6 @@ Navigation::Navigation(QWidget* toolbar, MapControl& map, const Town& town)
     InitializeOverview(Map2.layers(), town);
     Map2.setFrameShape(QFrame::Box);
     chkNebenkarte.setChecked(true);
-    Map1.keepLabelsClearOf(Map2);
     onToggle(chkNebenkarte, [this](bool ticked) {
         Map2.setVisible(ticked);
         Map1.Refresh();

@@ -57,9 +57,6 @@ ScaleDisplay::ScaleDisplay(QWidget* toolbar, MapControl& map)
     m_besideBar.setAttribute(Qt::WA_TransparentForMouseEvents);
     txtMassleiste.setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Map1.keepLabelsClearOf(txtMassleiste);
-    Map1.keepLabelsClearOf(m_besideBar);
-
     // The bar takes its place before the labels do theirs; a refusal waits until the map is seen.
     on(Map1, &MapControl::aboutToDraw, [this] { followMap(); });
     on(Map1, &MapControl::afterLayerDrawn, [this](int index) {

@@ -31,6 +31,11 @@ MapControl::MapControl(QWidget* container, const QString& name, Place place) : C
             m_flashTimer.stop();
         update();
     });
+    // Labels keep clear of the controls that come, go and move over the map, and of those made later.
+    container->installEventFilter(this);
+    for (QObject* sibling : container->children())
+        if (sibling != this && sibling->isWidgetType())
+            sibling->installEventFilter(this);
 }
 
 MapRectangle MapControl::FullMapExtent() const
@@ -65,11 +70,6 @@ void MapControl::Refresh()
         QMetaObject::invokeMethod(this, &MapControl::draw, Qt::QueuedConnection);
 }
 
-void MapControl::keepLabelsClearOf(const QWidget& control)
-{
-    m_covers.emplace_back(&control);
-}
-
 std::span<const LabelPlacement::Label> MapControl::labelsOnScreen() const
 {
     return m_labelsOnScreen;
@@ -77,11 +77,12 @@ std::span<const LabelPlacement::Label> MapControl::labelsOnScreen() const
 
 void MapControl::draw()
 {
-    m_drawingDue = false;
     m_image = {}; // a map that cannot be drawn must not pass for the one before it
     m_labelsOnScreen.clear();
     update();
-    emit aboutToDraw();
+    emit aboutToDraw(); // while the drawing is due, so that the controls that move for it ask for no other
+    m_drawingDue = false;
+    m_covered = coveredPlaces();
     reportingErrors([this] {
         std::optional<Hourglass> hourglass;
         if (!isPanning())
@@ -110,11 +111,14 @@ ViewTransform MapControl::view() const
 std::vector<MapRectangle> MapControl::coveredPlaces() const
 {
     const ViewTransform seen = view();
+    // The siblings that come after the map lie over it.
+    const QObjectList& siblings = parentWidget()->children();
     std::vector<MapRectangle> places;
-    for (const QWidget* control : m_covers) {
-        if (!control || !control->isVisibleTo(window()))
+    for (qsizetype above = siblings.indexOf(this) + 1; above < siblings.size(); ++above) {
+        const auto* control = qobject_cast<const QWidget*>(siblings[above]);
+        if (!control || control->isWindow() || control->isHidden())
             continue;
-        const QRectF place(mapFrom(window(), control->mapTo(window(), QPoint())), control->size());
+        const QRectF place = QRectF(control->geometry().translated(-pos())) & QRectF(rect());
         if (place.isEmpty())
             continue;
         MapRectangle& covered = places.emplace_back();
@@ -250,6 +254,29 @@ void MapControl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton)
         endDrag();
+}
+
+bool MapControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent()) {
+        if (event->type() == QEvent::ChildAdded)
+            if (QObject* control = static_cast<QChildEvent*>(event)->child(); control->isWidgetType())
+                control->installEventFilter(this);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        if (!m_drawingDue && coveredPlaces() != m_covered)
+            Refresh();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void MapControl::endDrag()

@@ -3,7 +3,6 @@
 #include "platform/map/drawing.h"
 #include "platform/ui/controls.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace morvek {
@@ -41,11 +40,8 @@ public:
     /// All requests of one handler become one drawing, after the handler has ended.
     void Refresh();
 
-    /// `control` lies over the map: while it is visible, the labels on screen keep clear of it. Paper and
-    /// files hold the same labels in the same places, and add those that such controls kept off the screen.
-    void keepLabelsClearOf(const QWidget& control);
-
-    /// As the screen shows them.
+    /// As the screen shows them, clear of every control that lies over the map. Paper and files hold the same
+    /// labels in the same places, and add those that the controls kept off the screen.
     std::span<const LabelPlacement::Label> labelsOnScreen() const;
 
     void setMapCursor(MapCursor pointer);
@@ -90,6 +86,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Drag { None, Rectangle, Pan };
@@ -117,7 +114,7 @@ private:
     std::optional<Zoom> m_zoom; ///< none: the full extent
     QImage m_image;
     bool m_drawingDue = false;
-    std::vector<QPointer<const QWidget>> m_covers;
+    std::vector<MapRectangle> m_covered; ///< by controls, in the last drawing
     std::vector<LabelPlacement::Label> m_labelsOnScreen;
 
     MapCursor m_pointer = MapCursor::Default;
