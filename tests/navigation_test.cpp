@@ -171,6 +171,9 @@ TEST_F(Navigation, ScaleBarChangesItsUnitAndComplainsOncePerDrawing)
     EXPECT_EQ(user.find("txtMassleiste").width(), 0);
     user.drag({500, 300}, {560, 340}, Qt::RightButton);
     EXPECT_EQ(user.messages().size(), 1);
+    user.click("chkNebenkarte"); // the map only draws its labels anew where the overview lay
+    user.click("chkNebenkarte");
+    EXPECT_THAT(user.messages(), IsEmpty());
     user.click("cmdVollbild");
     EXPECT_THAT(user.messages(), ElementsAre("Die Maßleiste kann nicht mehr angezeigt werden!"));
 

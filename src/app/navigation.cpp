@@ -47,10 +47,7 @@ Navigation::Navigation(QWidget* toolbar, MapControl& map, const Town& town)
     InitializeOverview(Map2.layers(), town);
     Map2.setFrameShape(QFrame::Box);
     chkNebenkarte.setChecked(true);
-    onToggle(chkNebenkarte, [this](bool ticked) {
-        Map2.setVisible(ticked);
-        Map1.Refresh();
-    });
+    onToggle(chkNebenkarte, [this](bool ticked) { Map2.setVisible(ticked); });
 
     on(Map1, &MapControl::mouseMoved, [this] { Map1.setMapCursor(tool()); });
     on(Map1, &MapControl::doubleClicked, [this] { Map1.setMapCursor(MapCursor::Default); });

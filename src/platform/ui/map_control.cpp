@@ -66,7 +66,12 @@ void MapControl::setExtent(const MapRectangle& extent)
 
 void MapControl::Refresh()
 {
-    if (!std::exchange(m_drawingDue, true))
+    requestDrawing(Due::Map);
+}
+
+void MapControl::requestDrawing(Due due)
+{
+    if (std::exchange(m_due, std::max(m_due, due)) == Due::Nothing)
         QMetaObject::invokeMethod(this, &MapControl::draw, Qt::QueuedConnection);
 }
 
@@ -80,8 +85,11 @@ void MapControl::draw()
     m_image = {}; // a map that cannot be drawn must not pass for the one before it
     m_labelsOnScreen.clear();
     update();
-    emit aboutToDraw(); // while the drawing is due, so that the controls that move for it ask for no other
-    m_drawingDue = false;
+    // While the drawing is due, so that the controls that move for it ask for no other.
+    const bool wholeMap = m_due == Due::Map;
+    if (wholeMap)
+        emit aboutToDraw();
+    m_due = Due::Nothing;
     m_covered = coveredPlaces();
     reportingErrors([this] {
         std::optional<Hourglass> hourglass;
@@ -92,7 +100,7 @@ void MapControl::draw()
         m_image.setDevicePixelRatio(devicePixelRatio());
         m_labelsOnScreen = onScreen.labels->labels();
     });
-    for (int index = m_layers.size() - 1; index >= 0; --index)
+    for (int index = m_layers.size() - 1; wholeMap && index >= 0; --index)
         emit afterLayerDrawn(index);
 }
 
@@ -270,8 +278,8 @@ bool MapControl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ZOrderChange:
-        if (!m_drawingDue && coveredPlaces() != m_covered)
-            Refresh();
+        if (m_due == Due::Nothing && coveredPlaces() != m_covered)
+            requestDrawing(Due::Labels);
         break;
     default:
         break;

@@ -91,6 +91,9 @@ protected:
 private:
     enum class Drag { None, Rectangle, Pan };
 
+    /// What the next drawing is for. One for the labels alone draws the same map, and so reports nothing.
+    enum class Due { Nothing, Labels, Map };
+
     /// The extent, in terms that do not depend on the control's size.
     struct Zoom {
         MapPoint centre;
@@ -106,6 +109,7 @@ private:
     MapPicture picture(LabelPlacement::For device) const;
     ViewTransform view() const;
     std::vector<MapRectangle> coveredPlaces() const;
+    void requestDrawing(Due due);
     void draw();
     void endDrag();
     void paintOverlays(QPainter& painter) const;
@@ -113,7 +117,7 @@ private:
     MapLayerList m_layers;
     std::optional<Zoom> m_zoom; ///< none: the full extent
     QImage m_image;
-    bool m_drawingDue = false;
+    Due m_due = Due::Nothing;
     std::vector<MapRectangle> m_covered; ///< by controls, in the last drawing
     std::vector<LabelPlacement::Label> m_labelsOnScreen;
 
