@@ -54,14 +54,19 @@ protected:
                         {"Schoss", FieldKind::Real},
                         {"Wenig", FieldKind::Real},
                         {"Bruch", FieldKind::Real},
-                        {"Halb", FieldKind::Real}},
-                       {{"a", "0", "0", "0", "0"},
-                        {"b", "1", "1", "1", "1"},
-                        {"c", "15", "2", "14.5", "1.5"},
-                        {"d", "16", "6", "28", "6.5"},
-                        {"e", "29", "7", "50.25", "7"},
-                        {"f", "105", "8", "100", "8"},
-                        {"g", "", "", "", ""}}}};
+                        {"Halb", FieldKind::Real},
+                        {"Neun", FieldKind::Real},
+                        {"Gleich", FieldKind::Real},
+                        {"Eng", FieldKind::Real},
+                        {"Gross", FieldKind::Real},
+                        {"Riesig", FieldKind::Real}},
+                       {{"a", "0", "0", "0", "0", "0", "12", "100", "0", "-1e308"},
+                        {"b", "1", "1", "1", "1", "1", "12", "101", "1120000000000000", "1"},
+                        {"c", "15", "2", "14.5", "1.5", "2", "12", "102", "2000000000000000", "1e20"},
+                        {"d", "16", "6", "28", "6.5", "3", "12", "103", "4000000000000000", "1e308"},
+                        {"e", "29", "7", "50.25", "7", "5", "12", "103", "", ""},
+                        {"f", "105", "8", "100", "8", "9", "12", "100", "", ""},
+                        {"g", "", "", "", "", "", "", "", "", ""}}}};
     User user{folder.path()};
 };
 
@@ -75,7 +80,7 @@ TEST_F(NumericQuery, EachHouseLiesInTheClassWhoseRowNamesIt)
     takeColumn("Schoss");
     draw();
     EXPECT_THAT(rowsOfHouses(user, 7),
-                ElementsAre("", "unter 15", "unter 15", "16 - 29", "16 - 29", "über 88", ""));
+                ElementsAre("", "1 - 15", "1 - 15", "16 - 29", "16 - 29", "über 88", ""));
     EXPECT_EQ(user.legend().first() + ' ' + user.text("chkLayer0") + ' ' + user.text("lblMaximum2"),
               "Schoss Schoss 105");
 
@@ -87,9 +92,11 @@ TEST_F(NumericQuery, EachHouseLiesInTheClassWhoseRowNamesIt)
     EXPECT_THAT(user.messages(), IsEmpty());
 }
 
-TEST_F(NumericQuery, RowsNameWhatTheyHoldWhereLimitsOrValuesHaveFractions)
+TEST_F(NumericQuery, RowsNameWhatTheyHoldWhateverTheLimitsAndValues)
 {
     const WithLocale german("de_DE");
+    // Numbers from 10^15 on, with all their digits.
+    const auto digits = [](const QString& lead, int count) { return lead.leftJustified(count, '0'); };
     const struct {
         const char* column;
         const char* limits;
@@ -102,6 +109,27 @@ TEST_F(NumericQuery, RowsNameWhatTheyHoldWhereLimitsOrValuesHaveFractions)
          "0 0 0 0 0 0",
          {"", "1 - 14", "über 14 - 28", "über 14 - 28", "über 42 - 56", "über 84", ""}},
         {"Halb", "0 0 0 0 0 0", {"", "1 - unter 2", "1 - unter 2", "6 - unter 7", "ab 7", "ab 7", ""}},
+        // Limits 1 3 4 5 6 8: the first class holds its limit.
+        {"Neun", "0 0 0 0 0 0", {"", "1 - 1", "2 - 3", "2 - 3", "5 - 5", "über 8", ""}},
+        {"Neun", "2 3 4 5 6 7", {"", "1 - 2", "1 - 2", "3 - 3", "5 - 5", "über 7", ""}},
+        // Limits that coincide or fall leave classes that hold nothing.
+        {"Gleich", "0 0 0 0 0 0", {"1 - 12", "1 - 12", "1 - 12", "1 - 12", "1 - 12", "1 - 12", ""}},
+        {"Eng",
+         "0 0 0 0 0 0",
+         {"1 - 100", "101 - 101", "102 - 102", "103 - 103", "103 - 103", "1 - 100", ""}},
+        {"Schoss", "20 10 5 30 30 25", {"", "1 - 20", "1 - 20", "1 - 20", "21 - 30", "über 30", ""}},
+        // Values below 1 are not drawn.
+        {"Schoss", "0,5 20 20 30 40 50", {"", "1 - 20", "1 - 20", "1 - 20", "über 20 - 30", "über 50", ""}},
+        {"Schoss", "0,5 0,5 0,5 0,5 0,5 0,5", {"", "ab 1", "ab 1", "ab 1", "ab 1", "ab 1", ""}},
+        {"Gross",
+         "0 0 0 0 0 0",
+         {"", "560000000000001 - 1120000000000000", "1680000000000001 - 2240000000000000",
+          "über 3360000000000000", "", "", ""}},
+        // Beyond 2^53 one more is the same number.
+        {"Riesig",
+         "0 0 0 0 0 0",
+         {"", "1 - " + digits("28", 308), "1 - " + digits("28", 308),
+          "über " + digits("8399999999999999", 308) + " - " + digits("112", 309), "", "", ""}},
     };
     const auto drawCase = [this](const auto& which) {
         takeColumn(which.column);
@@ -109,16 +137,49 @@ TEST_F(NumericQuery, RowsNameWhatTheyHoldWhereLimitsOrValuesHaveFractions)
             user.fill(numbered("txtKlasse", k++), limit);
         draw();
     };
+    // A row without a text has no symbol beside it.
+    const auto emptyRowsWithSymbols = [this] {
+        QList<int> rows;
+        for (int row = 1; row <= int(ClassCount); ++row)
+            if (user.text(numbered("lblZ", row)).isEmpty() && legendColour(user, row) != White)
+                rows << row;
+        return rows;
+    };
     for (const auto& which : cases) {
         drawCase(which);
-        EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(which.rows)) << which.column;
+        EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(which.rows))
+            << which.column << ' ' << which.limits;
+        EXPECT_THAT(emptyRowsWithSymbols(), IsEmpty()) << which.column << ' ' << which.limits;
     }
+    EXPECT_THAT(user.messages(), IsEmpty());
+    // The last case's maximum and rows, without an exponent.
+    EXPECT_EQ(user.text("lblMaximum2"), digits("1", 309));
+    EXPECT_EQ(
+        user.legend().mid(1, 3),
+        QStringList({"1 - " + digits("28", 308), "über " + digits("28", 308) + " - " + digits("56", 308),
+                     "über " + digits("56", 308) + " - " + digits("8399999999999999", 308)}));
+
+    // No row names a range that no value can fall in.
+    drawCase(cases[6]);
+    EXPECT_THAT(user.legend(),
+                ElementsAre("Eng", "1 - 100", "101 - 101", "102 - 102", "103 - 103", "über 103"));
 
     // A later redraw shows them again, not the tax legend of the column.
     drawCase(cases[0]);
     user.identify(house(1));
     EXPECT_EQ(user.legend().first(), "Schoss");
     EXPECT_THAT(rowsOfHouses(user, 7), testing::ElementsAreArray(cases[0].rows));
+
+    // The tax legend of a column that is taken but not drawn reads its limits alike.
+    user.pick("cboWeitereThemen16Jh", "Geschlecht");
+    takeColumn("Schoss");
+    for (int k = 1; const char* limit : {"10", "10", "20", "20", "30", "30"})
+        user.fill(numbered("txtKlasse", k++), limit);
+    user.identify(house(1));
+    EXPECT_THAT(user.legend(),
+                ElementsAre("Schossveranlagung 1602/03", "1 - 10", "11 - 20", "21 - 30", "über 30"));
+    EXPECT_EQ(user.text("lblZ2") + user.text("lblZ4") + user.text("lblZ6"), "");
+    EXPECT_THAT(emptyRowsWithSymbols(), IsEmpty());
 }
 
 TEST_F(NumericQuery, ChosenSizesAndColoursReachMapAndLegend)

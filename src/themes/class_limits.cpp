@@ -18,14 +18,27 @@ std::optional<Limits> parseLimits(const LimitTexts& texts)
     return limits;
 }
 
-QStringList rowsFromLimits(const QString& lead, const LimitTexts& texts, bool wholeValues)
+QStringList rowsFromLimits(const LimitTexts& texts, bool wholeValues)
 {
     const Limits limits = parseLimits(texts).value();
-    const bool whole = wholeValues && std::ranges::all_of(limits, isWhole);
-    QStringList rows{(whole ? lead : "1 - ") + texts.front()};
-    for (size_t k = 1; k < LimitCount; ++k)
-        rows << (whole ? formatNumber(limits[k - 1] + 1) : "über " + texts[k - 1]) + " - " + texts[k];
-    return rows << "über " + texts.back();
+    // Past 2^53 one more is the same number, so there the rows read as with fractions.
+    const auto countable = [](double limit) { return isWhole(limit) && limit + 1 != limit; };
+    const bool whole = wholeValues && std::ranges::all_of(limits, countable);
+    // A class holds the values from 1 on that lie above every limit before it, up to its own.
+    std::optional<size_t> highest;
+    const auto above = [&]() -> QString {
+        if (!highest || limits[*highest] < 1)
+            return "1";
+        return whole ? formatNumber(limits[*highest] + 1) : "über " + texts[*highest];
+    };
+    QStringList rows;
+    for (size_t k = 0; k < LimitCount; ++k) {
+        const bool rises = !highest || limits[k] > limits[*highest];
+        rows << (rises && limits[k] >= 1 ? above() + " - " + texts[k] : QString());
+        if (rises)
+            highest = k;
+    }
+    return rows << (limits[*highest] < 1 ? "ab 1" : "über " + texts[*highest]);
 }
 
 } // namespace morvek

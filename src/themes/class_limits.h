@@ -22,10 +22,10 @@ inline const LimitTexts NoLimits{NoLimit, NoLimit, NoLimit, NoLimit, NoLimit, No
 /// Nothing unless every box holds a number.
 std::optional<Limits> parseLimits(const LimitTexts& texts);
 
-/// Legend rows for classes from 1 up to the first limit, then from above each limit up to the next, and above
-/// the last. With whole numbers only they read "… 14", "15 - 28", …, "über 84", where `lead` opens the first;
-/// where a limit or a value has a fraction, "1 - 14,5", "über 14,5 - 28", …, "über 84". The texts must be
-/// numbers.
-QStringList rowsFromLimits(const QString& lead, const LimitTexts& texts, bool wholeValues);
+/// Legend rows for classes from 1 up to the first limit, then from above the highest limit before each up to
+/// it, and above the highest. With whole numbers only they read "1 - 14", "15 - 28", …, "über 84"; where a
+/// limit or a value has a fraction, "1 - 14,5", "über 14,5 - 28", …, "über 84". A class that no value can
+/// fall in has an empty row. The texts must be numbers.
+QStringList rowsFromLimits(const LimitTexts& texts, bool wholeValues);
 
 } // namespace morvek

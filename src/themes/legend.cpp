@@ -14,8 +14,10 @@ Legend legendOf(const ValueMapTheme& theme, const QString& title, Twips height)
 Legend legendOf(const ClassSymbols& symbols, const QString& title, Twips height, const QStringList& rows)
 {
     Legend legend{title, height};
-    for (size_t k = 0; k < ClassCount; ++k)
-        legend.rows.push_back({symbols[k], rows.at(qsizetype(k))});
+    for (size_t k = 0; k < ClassCount; ++k) {
+        const QString& text = rows.at(qsizetype(k));
+        legend.rows.push_back({text.isEmpty() ? NotDrawn : symbols[k], text});
+    }
     return legend;
 }
 

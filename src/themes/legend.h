@@ -19,7 +19,7 @@ struct Legend {
 /// The theme's own symbols, each beside its value.
 Legend legendOf(const ValueMapTheme& theme, const QString& title, Twips height);
 
-/// Seven classes, each beside its text.
+/// Seven classes, each beside its text; one without a text can hold no value and shows no symbol.
 Legend legendOf(const ClassSymbols& symbols, const QString& title, Twips height, const QStringList& rows);
 
 // What the tax themes and the numeric query have in common.

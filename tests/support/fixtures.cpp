@@ -55,10 +55,10 @@ Rgb legendColour(User& user, int row)
 
 QStringList rowsOfHouses(User& user, int count)
 {
-    const QStringList legend = user.legend();
     QHash<Rgb, QString> rowOfColour{{Water, ""}};
-    for (int row = 1; row < legend.size(); ++row)
-        rowOfColour[legendColour(user, row)] = legend[row];
+    for (int row = 1; user.sees("formZeichen") && row <= 29; ++row)
+        if (const QString text = user.text(numbered("lblZ", row)); !text.isEmpty())
+            rowOfColour[legendColour(user, row)] = text;
     QStringList rows;
     for (const Rgb colour : houseColours(user, count))
         rows << rowOfColour.value(colour, "in no row");

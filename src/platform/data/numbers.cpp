@@ -52,7 +52,10 @@ QString formatNumber(double number)
             plainDigits = {locale, locale.toString(1234567890) == "1234567890"};
         return plainDigits.second ? QString::number(qint64(number)) : locale.toString(qint64(number));
     }
-    // Fifteen digits hide the noise of binary arithmetic, as in 0.14 + 1.
+    // From 10^15 on every digit before the point counts, as in 12527737757685500; below, fifteen digits hide
+    // the noise of binary arithmetic, as in 0.14 + 1.
+    if (std::abs(number) >= 1e15)
+        return locale.toString(number, 'f', QLocale::FloatingPointShortest);
     return locale.toString(number, 'g', 15);
 }
 

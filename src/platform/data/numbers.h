@@ -13,7 +13,7 @@ std::optional<double> parseNumber(const QString& text);
 /// A finite number as data files hold it: always with a point.
 std::optional<double> parseStoredNumber(const QString& text);
 
-/// The shortest form in the user's locale, without digit grouping.
+/// The shortest form in the user's locale, without digit grouping, and from 10^15 on with all its digits.
 QString formatNumber(double number);
 
 /// Without a fraction.

@@ -3,6 +3,7 @@
 #include "platform/data/numbers.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace morvek {
@@ -17,7 +18,12 @@ bool holdsSmallCounts(Statistics column)
 double computedLimit(size_t k, Statistics column)
 {
     constexpr Limits Factors{0.14, 0.28, 0.42, 0.56, 0.7, 0.84};
-    return std::round(std::max(0.0, column.Min) + Factors[k] * (column.Max - column.Min));
+    // The span of values far apart on either side of 0 may exceed the largest number where its share does
+    // not; a limit beyond the largest number is that number.
+    const double span = column.Max - column.Min;
+    const double share =
+        std::isfinite(span) ? Factors[k] * span : Factors[k] * column.Max - Factors[k] * column.Min;
+    return std::round(std::min(std::max(0.0, column.Min) + share, std::numeric_limits<double>::max()));
 }
 
 ClassSymbols symbolsOf(const ClassSettings& settings, const ClassSizes& defaultSizes)
@@ -33,7 +39,7 @@ ClassSymbols symbolsOf(const ClassSettings& settings, const ClassSizes& defaultS
 QStringList rowsOf(const ClassSettings& settings, Statistics column)
 {
     if (!holdsSmallCounts(column))
-        return rowsFromLimits("unter ", settings.limits, column.wholeNumbers);
+        return rowsFromLimits(settings.limits, column.wholeNumbers);
     if (column.wholeNumbers)
         return CountRows;
     // Here a class begins at its limit and ends below the next.

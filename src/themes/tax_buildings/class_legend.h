@@ -8,7 +8,7 @@ namespace morvek {
 inline QStringList classRows(const WindowTexts& texts, const QStringList& fixed)
 {
     const bool typed = texts.limits.front() != NoLimit && parseLimits(texts.limits);
-    return typed ? rowsFromLimits("1 - ", texts.limits, texts.wholeColumn) : fixed;
+    return typed ? rowsFromLimits(texts.limits, texts.wholeColumn) : fixed;
 }
 
 } // namespace morvek
