@@ -2,6 +2,7 @@
 #include "support/fixtures.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -12,6 +13,7 @@
 #include <cups/raster.h>
 
 #include <csignal>
+#include <map>
 #include <set>
 #include <sys/resource.h>
 
@@ -42,16 +44,44 @@ const QString GreyByDefault = R"ppd(*PPD-Adobe: "4.3"
 *CloseUI: *ColorModel
 *DefaultPageSize: A4
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
 *DefaultPaperDimension: A4
 *PaperDimension A4: "595 842"
+*PaperDimension A3: "842 1191"
+*PaperDimension Letter: "612 792"
 *DefaultImageableArea: A4
 *ImageableArea A4: "18 36 577 806"
+*ImageableArea A3: "18 36 824 1155"
+*ImageableArea Letter: "18 36 594 756"
 )ppd";
 
-/// A CUPS of our own, whose one printer keeps its jobs. `driver` is the text of a PPD file.
+/// The same driver for a printer that prints only grey.
+QString greyOnly()
+{
+    return QString(GreyByDefault)
+        .replace("*ColorDevice: True", "*ColorDevice: False")
+        .remove(QRegularExpression(R"(\*ColorModel RGB.*\n)"));
+}
+
+/// As CUPS makes the driver of a printer that describes itself: in colour by default.
+QString colourByDefault()
+{
+    return QString(GreyByDefault).replace("*DefaultColorModel: Gray", "*DefaultColorModel: RGB");
+}
+
+/// cups-filters' driver of a printer that takes PDF, in colour by default. It makes PDF.
+QString genericPdf()
+{
+    return readFile("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+}
+
+/// A CUPS of our own, whose printers keep their jobs: "Labor", the default, and the `others`, each with the
+/// text of a PPD file, or none for a queue without driver.
 class PrintServer {
 public:
-    explicit PrintServer(bool accepting = true, const QString& driver = {})
+    explicit PrintServer(bool accepting = true, const QString& driver = {},
+                         const std::map<QString, QString>& others = {})
     {
         const QString socket = qEnvironmentVariable("CUPS_SERVER");
         const auto write = [&](const QString& name, QString content) {
@@ -63,14 +93,20 @@ public:
         write("cups-files.conf",
               "ServerRoot @\nRequestRoot @/jobs\nCacheDir @\nStateDir @\n"
               "AccessLog @/log\nErrorLog @/log\nPageLog @/log\nPrintcap @/printcap\nFileDevice Yes\n");
-        write("printers.conf",
-              QString("<DefaultPrinter Labor>\nMakeModel Labordrucker\nDeviceURI file://@/device\n"
-                      "State Idle\nAccepting %1\n</DefaultPrinter>\n")
-                  .arg(accepting ? "Yes" : "No"));
-        if (!driver.isEmpty()) {
-            QDir(m_folder.path()).mkdir("ppd");
-            write("ppd/Labor.ppd", driver);
+        std::map<QString, QString> queues = others;
+        queues["Labor"] = driver;
+        QString printers;
+        QDir(m_folder.path()).mkdir("ppd");
+        for (const auto& [name, text] : queues) {
+            const QString kind = name == "Labor" ? "DefaultPrinter" : "Printer";
+            printers +=
+                QString("<%1 %2>\nMakeModel Labordrucker\nDeviceURI file://@/%2\nState Idle\nAccepting "
+                        "%3\n</%1>\n")
+                    .arg(kind, name, accepting ? "Yes" : "No");
+            if (!text.isEmpty())
+                write("ppd/" + name + ".ppd", text);
         }
+        write("printers.conf", printers);
         QDir(m_folder.path()).mkdir("jobs");
         QFile::remove(socket);
         m_cupsd.start("/usr/sbin/cupsd", {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s",
@@ -85,8 +121,9 @@ public:
         m_cupsd.waitForFinished();
     }
 
-    /// The first page that the driver made of the last job, once every job is done.
-    QImage printed() const
+    /// The first page that the printer's driver made of the last job, once every job is done: its raster, or
+    /// the PDF's page at 50 dpi. A queue without driver has to be the last that printed.
+    QImage printed(const QString& printer = "Labor") const
     {
         const auto done = [] {
             cups_job_t* jobs = nullptr;
@@ -97,9 +134,15 @@ public:
         if (!QTest::qWaitFor(done, 60'000))
             throw std::runtime_error("cupsd has not finished the job");
 
-        QFile device(m_folder.filePath("device"));
+        // CUPS writes the jobs of a queue without driver to no file: what leaves it is the job's document.
+        QFile device(QFile::exists(m_folder.filePath(printer)) ? m_folder.filePath(printer)
+                                                               : jobs().value(jobs().size() - 1));
         if (!device.open(QIODevice::ReadOnly))
             return {};
+        if (readFile(device.fileName()).first(1024).contains("%PDF")) {
+            run("pdftoppm", {"-r", "50", "-png", "-singlefile", device.fileName(), device.fileName()});
+            return QImage(device.fileName() + ".png");
+        }
         const std::unique_ptr<cups_raster_t, decltype(&cupsRasterClose)> raster(
             cupsRasterOpen(device.handle(), CUPS_RASTER_READ), cupsRasterClose);
         cups_page_header2_t header;
@@ -198,6 +241,37 @@ public:
             dialog.accept();
         });
         user.click("cmdDrucken");
+    }
+
+    /// Chooses the printer in the set-up, and does `inProperties` in the printer's properties first, if
+    /// given.
+    void setUp(const QString& printer, const std::function<void(QDialog&)>& inProperties = {})
+    {
+        user.expectModal([=, this](QDialog& dialog) {
+            auto& printers = *dialog.findChild<QComboBox*>("printers");
+            printers.setCurrentIndex(printers.findText(printer));
+            if (printer == "In PDF-Datei drucken")
+                dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
+            if (inProperties) {
+                user.expectModal(inProperties);
+                auto& properties = *dialog.findChild<QPushButton*>("properties");
+                user.click(properties, properties.rect().center());
+            }
+            auto& ok = *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            user.click(ok, ok.rect().center());
+        });
+        user.click("cmdDrucken");
+    }
+
+    /// Picks the entry in whichever box of the printer's properties offers it.
+    static std::function<void(QDialog&)> picking(const QString& entry)
+    {
+        return [=](QDialog& properties) {
+            for (auto* box : properties.findChildren<QComboBox*>())
+                if (box->findText(entry, Qt::MatchStartsWith) >= 0)
+                    box->setCurrentIndex(box->findText(entry, Qt::MatchStartsWith));
+            properties.accept();
+        };
     }
 
     void printMapTo(const QString& path)
@@ -601,7 +675,7 @@ TEST_F(Output, PrinterGetsHelpMapAndWindowImagesOneAfterTheOther)
     printHelp(Qt::Key_Return);
     for (const char* button :
          {"Command1", "cmdZeichenerklDrucken", "cmdSuchfelder", "cmdGesamtFensterDrucken"}) {
-        openPrintWindow("color"); // a printer without a driver is offered in grey
+        openPrintWindow();
         user.click(button);
         EXPECT_EQ(user.sees("PrinterForm"), QString(button) == "cmdGesamtFensterDrucken");
     }
@@ -613,6 +687,7 @@ TEST_F(Output, PrinterGetsHelpMapAndWindowImagesOneAfterTheOther)
     EXPECT_EQ(run("pdftotext", {jobs[0], "-"}).trimmed(), "Quellen");
     EXPECT_THAT(run("pdftotext", {jobs[1], "-"}),
                 testing::AllOf(Mentions("Navigationsleiste"), Mentions("ist erfunden")));
+    EXPECT_GT(colouredPixelsOf(pageOf(jobs[1])), 0) << "the help text in its colours";
     expectMapOn(jobs[2], true);
     const QImage windows[] = {user.look("formZeichen"), user.look("formAccess"),
                               user.window().grab().toImage()};
@@ -635,17 +710,85 @@ TEST_F(Output, HelpPrintsInColourOnAPrinterThatPrintsInGreyUnlessAsked)
     EXPECT_GT(countOf(server.printed(), Red), 100);
 }
 
-TEST_F(Output, TheMapPrintsInTheColourModeThatTheSetUpShows)
+TEST_F(Output, EachPrinterPrintsInColourUnlessItsDriverOrTheChoiceAmongItsOptionsIsGrey)
 {
-    const PrintServer server(true, GreyByDefault);
-    for (const auto& [mode, coloured] : {std::pair("color", true), std::pair("grayscale", false)}) {
-        openPrintWindow(mode);
+    const PrintServer server(
+        true, GreyByDefault,
+        {{"Grau", greyOnly()}, {"Roh", {}}, {"Selbst", colourByDefault()}, {"PDF", genericPdf()}});
+    const struct {
+        QString printer, choice;
+        bool coloured;
+    } prints[] = {
+        {"Labor", {}, true},
+        {"Grau", {}, false},
+        {"Labor", {}, true},
+        {"Roh", {}, true},
+        {"Grau", {}, false},
+        {"Selbst", {}, true},
+        {"PDF", {}, true},
+        {"Labor", "Graustufen", false},
+        {"Labor", {}, true},
+        {"Selbst", "Graustufen", false},
+        {"PDF", "Black and White", false},
+        {"Roh", {}, true},
+        {"Labor", "Farbe", true},
+        {"Grau", "A4", false},
+        {"Labor", "A4", true}, // its properties shown, their colour untouched
+    };
+    for (const auto& [printer, choice, coloured] : prints) {
+        setUp(printer, choice.isEmpty() ? std::function<void(QDialog&)>() : picking(choice));
         user.click("Command1");
-        const QImage page = server.printed();
-        EXPECT_FALSE(boundsWithout(page, White).isEmpty()) << mode;
-        EXPECT_EQ(colouredPixelsOf(page) > 0, coloured) << mode;
+        const QImage page = server.printed(printer);
+        EXPECT_FALSE(boundsWithout(page, White).isEmpty()) << qPrintable(printer);
+        EXPECT_EQ(colouredPixelsOf(page) > 0, coloured) << qPrintable(printer + " " + choice);
     }
     EXPECT_THAT(user.messages(), IsEmpty());
+}
+
+TEST_F(Output, AColourPrinterPrintsInColourWhereItsDriverCannotBeCopiedToTheFolderForTemporaryFiles)
+{
+    const PrintServer server(true, GreyByDefault);
+    openPrintWindow();
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", (QDir::tempPath() + "/fehlt/..").toUtf8()); // the same folder to Qt, none to CUPS
+    user.click("Command1");
+    before.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before);
+    EXPECT_THAT(user.messages(), IsEmpty());
+    EXPECT_GT(colouredPixelsOf(server.printed()), 0);
+}
+
+TEST_F(Output, TheSetUpOpensOnThePaperLastChosenOnItAndPrintsOnIt)
+{
+    const PrintServer server(true, GreyByDefault);
+    user.answer = QMessageBox::Yes;
+    const struct {
+        QString printer, paper;
+        QSize page; ///< the driver's raster at 50 dpi, or the PDF's page at 100 dpi
+    } cases[] = {
+        {"Labor", "A3", {560, 777}},
+        {"Labor", "Letter", {400, 500}},
+        {"In PDF-Datei drucken", "A3", {1170, 1655}},
+        {"In PDF-Datei drucken", "Letter", {850, 1100}},
+    };
+    for (const auto& [printer, paper, page] : cases) {
+        const auto expectPaper = [&, printer = printer, paper = paper, page = page](const char* how) {
+            user.click("Command1");
+            QSize printed = printer == "Labor" ? server.printed().size() : pageOf(file("druck.pdf")).size();
+            EXPECT_EQ(printed.width() > printed.height() ? printed.transposed() : printed, page)
+                << qPrintable(printer + " " + paper) << " " << how;
+        };
+        setUp(printer, picking(paper));
+        expectPaper("chosen");
+        setUp(printer);
+        expectPaper("kept");
+        setUp(printer, [&, paper = paper](QDialog& properties) {
+            EXPECT_THAT(properties.findChild<QComboBox*>("pageSizeCombo")->currentText().toStdString(),
+                        testing::StartsWith(paper.toStdString()));
+            properties.reject();
+        });
+        expectPaper("shown, and kept after a cancel");
+    }
+    EXPECT_THAT(user.messages(), testing::Each(Mentions("druck.pdf")));
 }
 
 TEST_F(Output, GreyChosenInTheSetUpDialogIsGreyInEveryPrintFile)
@@ -722,6 +865,17 @@ TEST_F(Output, APdfFileChosenAsPrinterIsNotReplacedUnasked)
     user.click("Command1");
     EXPECT_THAT(user.messages(), ElementsAre(Mentions("ersetzt werden?")));
     EXPECT_EQ(readFile(file("druck.pdf")), first);
+}
+
+TEST_F(Output, AnExistingPdfFileChosenAsPrinterIsReplacedAfterOneQuestion)
+{
+    writeFile(file("druck.pdf"), "alt");
+    user.answer = QMessageBox::Yes;
+    setUp("In PDF-Datei drucken");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("druck.pdf")));
+    user.click("Command1");
+    EXPECT_THAT(user.messages(), IsEmpty());
+    EXPECT_TRUE(readFile(file("druck.pdf")).startsWith("%PDF"));
 }
 
 TEST_F(Output, TheSetUpDialogShowsWhatWasChosenLast)

@@ -11,11 +11,14 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
 #include <span>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace morvek {
 namespace {
@@ -42,28 +45,76 @@ constexpr std::array GreyWords{"gray", "grey", "mono", "black"};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
+using Driver = std::unique_ptr<ppd_file_t, decltype(&ppdClose)>;
+
+/// The printer's driver file, null for a queue without one, and none where the print system does not hand it
+/// out. It is read into memory, so that it needs no folder for temporary files.
+std::optional<Driver> driverOf(const QString& printer)
+{
+    const int copy = memfd_create("driver", MFD_CLOEXEC);
+    if (copy < 0)
+        return {};
+    const http_status_t status =
+        cupsGetFd(CUPS_HTTP_DEFAULT, "/printers/" + QUrl::toPercentEncoding(printer) + ".ppd", copy);
+    lseek(copy, 0, SEEK_SET);
+    cups_file_t* const file = cupsFileOpenFd(copy, "r"); // which closes it
+    Driver driver(file && status == HTTP_STATUS_OK ? ppdOpen2(file) : nullptr, ppdClose);
+    if (file)
+        cupsFileClose(file);
+    else
+        close(copy);
+    if (status == HTTP_STATUS_NOT_FOUND)
+        return Driver(nullptr, ppdClose);
+    if (!driver)
+        return {};
+    return driver;
+}
+
+bool isGrey(const QByteArray& choice)
+{
+    return std::ranges::any_of(GreyWords, [&](const char* word) { return choice.toLower().contains(word); });
+}
+
+struct ColourChoice {
+    QByteArray option, choice;
+    QString text; ///< as the printer's properties show it
+};
+
 /// The driver's own colour choice, where its default prints in grey. A job's "print-color-mode" alone does
 /// not reach such a driver: CUPS derives only grey choices from it.
-std::optional<std::pair<QByteArray, QByteArray>> colourChoiceOf(const QString& printer)
+std::optional<ColourChoice> colourChoiceOf(ppd_file_t& driver)
 {
-    const char* const copy = cupsGetPPD2(CUPS_HTTP_DEFAULT, printer.toUtf8());
-    if (!copy)
-        return {};
-    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> driver(ppdOpenFile(copy), ppdClose);
-    std::remove(copy);
-    const auto isGrey = [](const char* choice) {
-        return std::ranges::any_of(
-            GreyWords, [&](const char* word) { return QByteArray(choice).toLower().contains(word); });
-    };
     for (const char* keyword : ColourOptions) {
-        const ppd_option_t* const option = driver ? ppdFindOption(driver.get(), keyword) : nullptr;
+        const ppd_option_t* const option = ppdFindOption(&driver, keyword);
         if (!option || !isGrey(option->defchoice))
             continue;
         for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices))
             if (!isGrey(choice.choice))
-                return std::pair(QByteArray(keyword), QByteArray(choice.choice));
+                return ColourChoice{keyword, choice.choice, QString::fromUtf8(choice.text)};
     }
     return {};
+}
+
+/// The colour mode of a print to a printer, for which Qt's set-up dialog hides its own choice. Where the
+/// printer's properties were shown, the one that the driver's colour option had there; else colour, unless
+/// the driver prints only grey.
+QPrinter::ColorMode colourModeOf(QPrinter& printer, bool propertiesShown)
+{
+    const auto driver = driverOf(printer.printerName());
+    if (!driver || !*driver)
+        return QPrinter::Color;
+    const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
+    for (const char* keyword : ColourOptions)
+        if (const ppd_option_t* const option = ppdFindOption(driver->get(), keyword);
+            option && propertiesShown) {
+            // Qt names only the options that differ from the driver's defaults.
+            const qsizetype at = chosen.indexOf(keyword);
+            const bool named = at >= 0 && at % 2 == 0 && at + 1 < chosen.size();
+            return isGrey(named ? chosen[at + 1].toUtf8() : QByteArray(option->defchoice))
+                       ? QPrinter::GrayScale
+                       : QPrinter::Color;
+        }
+    return (*driver)->color_device ? QPrinter::Color : QPrinter::GrayScale;
 }
 
 #pragma GCC diagnostic pop
@@ -89,13 +140,20 @@ public:
         for (qsizetype at = 0; at + 1 < chosen.size(); at += 2)
             add(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
 
-        if (printer.colorMode() != QPrinter::Color ||
-            !QPrinterInfo(printer).supportedColorModes().contains(QPrinter::Color))
+        if (printer.colorMode() != QPrinter::Color)
+            return;
+        const auto driver = driverOf(printer.printerName());
+        if (!driver)
+            throw Error::printing(
+                QString(
+                    "Die Treiberdatei des Druckers „%1“ lässt sich nicht lesen; ohne sie druckt er nicht in Farbe: %2")
+                    .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
+        if (!*driver || !(*driver)->color_device)
             return;
         add("print-color-mode", "color");
-        if (const auto choice = colourChoiceOf(printer.printerName());
-            choice && !cupsGetOption(choice->first, m_count, m_options))
-            add(choice->first, choice->second);
+        if (const auto choice = colourChoiceOf(**driver);
+            choice && !cupsGetOption(choice->option, m_count, m_options))
+            add(choice->option, choice->choice);
     }
 
     JobOptions(const JobOptions&) = delete;
@@ -238,9 +296,24 @@ PrintJob textJob(const RichText& text, int start, int end)
 
 QPrinter& Printer::settings()
 {
-    if (!m_settings)
+    if (!m_settings) {
         m_settings.emplace(QPrinter::HighResolution);
+        takeColourMode(false);
+    }
     return *m_settings;
+}
+
+void Printer::takeColourMode(bool propertiesShown)
+{
+    if (settings().outputFileName().isEmpty() && !settings().printerName().isEmpty())
+        settings().setColorMode(colourModeOf(settings(), propertiesShown));
+}
+
+QString colourChoiceTextOf(const QString& printer)
+{
+    const auto driver = driverOf(printer);
+    const auto choice = driver && *driver ? colourChoiceOf(**driver) : std::nullopt;
+    return choice ? choice->text : QString();
 }
 
 QString Printer::driverName()

@@ -31,7 +31,15 @@ public:
     /// For the set-up dialog to change.
     QPrinter& settings();
 
+    /// For a printer, whose colour mode Qt's set-up dialog does not offer: the mode that the driver's colour
+    /// option had where the printer's properties were shown, else colour unless the driver prints only grey.
+    /// A PDF file keeps the mode chosen for it.
+    void takeColourMode(bool propertiesShown);
+
     QString driverName();
+
+    /// A PDF file that the set-up dialog has asked to replace, until the next print.
+    QString agreedToReplace;
 
     void print(const PrintJob& job);
 
@@ -41,5 +49,8 @@ public:
 private:
     std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
 };
+
+/// The text of the printer driver's own colour choice, where its default prints in grey; else empty.
+QString colourChoiceTextOf(const QString& printer);
 
 } // namespace morvek

@@ -8,8 +8,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace morvek {
@@ -33,6 +33,87 @@ public:
 
 private:
     const QFont m_before;
+};
+
+/// What Qt's print set-up does. It opens the printer's properties on the printer's default paper and driver
+/// options, and applies those on OK where the properties stay closed. These show the paper last chosen and
+/// the colour that a colour printer prints in when they open, and what they showed then after a cancel in
+/// them.
+class SetUp : public QObject {
+public:
+    SetUp(QPrintDialog& dialog, const QPageSize& paper) : m_dialog(dialog), m_paper(paper)
+    {
+        dialog.installEventFilter(this);
+    }
+
+    /// Whether the properties that Qt applies on OK have been shown.
+    bool seen() const
+    {
+        bool seen = false;
+        for (const QDialog* child : m_dialog.findChildren<QDialog*>())
+            if (child->inherits("QPrintPropertiesDialog") && !(seen = child->property(Shown).toBool()))
+                return false;
+        return seen;
+    }
+
+    /// After OK, where they stayed closed: the paper last chosen, if the printer has it.
+    void keepPaper(QPrinter& printer) const
+    {
+        const auto hasPaper = [&](const QPageSize& size) { return size.isEquivalentTo(m_paper); };
+        if (!seen() && (!printer.outputFileName().isEmpty() ||
+                        std::ranges::any_of(QPrinterInfo(printer).supportedPageSizes(), hasPaper)))
+            printer.setPageSize(m_paper);
+    }
+
+    /// Whether it has asked a question, which it does before it accepts a file that exists.
+    bool asked() const { return m_asked; }
+
+private:
+    static constexpr const char* Shown = "morvekShown";
+    static constexpr const char* EntryWhenShown = "morvekEntryWhenShown";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            QObject* const child = static_cast<QChildEvent*>(event)->child();
+            if (child->inherits("QPrintPropertiesDialog"))
+                child->installEventFilter(this);
+            m_asked = m_asked || child->inherits("QMessageBox");
+        } else if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog")) {
+            shown(static_cast<QDialog&>(*watched));
+        }
+        return false;
+    }
+
+    void shown(QDialog& properties)
+    {
+        const auto boxes = properties.findChildren<QComboBox*>();
+        if (!properties.property(Shown).toBool()) {
+            properties.setProperty(Shown, true);
+            const auto* printers = m_dialog.findChild<QComboBox*>("printers");
+            const QString colour = printers ? colourChoiceTextOf(printers->currentText()) : QString();
+            for (QComboBox* box : boxes) {
+                if (box->objectName() == "pageSizeCombo") {
+                    for (int entry = box->count() - 1; entry >= 0; --entry) // the first of sizes alike
+                        if (box->itemData(entry).value<QPageSize>().isEquivalentTo(m_paper))
+                            box->setCurrentIndex(entry);
+                } else if (!colour.isEmpty() && box->findText(colour) >= 0) {
+                    box->setCurrentIndex(box->findText(colour));
+                }
+            }
+            // Qt's cancel goes back to the printer's defaults.
+            connect(&properties, &QDialog::rejected, this, [&properties] {
+                for (QComboBox* box : properties.findChildren<QComboBox*>())
+                    box->setCurrentIndex(box->property(EntryWhenShown).toInt());
+            });
+        }
+        for (QComboBox* box : boxes)
+            box->setProperty(EntryWhenShown, box->currentIndex());
+    }
+
+    const QPrintDialog& m_dialog;
+    const QPageSize m_paper;
+    bool m_asked = false;
 };
 
 } // namespace
@@ -67,18 +148,22 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
             if (auto* printers = dialog.findChild<QComboBox*>("printers"))
                 printers->setCurrentIndex(printers->count() - 1);
         });
+    const SetUp setUp(dialog, printer.settings().pageLayout().pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // For a printer, Qt takes the colour mode from the driver's options, not from the choice that it shows.
-    if (const auto* grey = dialog.findChild<QRadioButton*>("grayscale"))
-        printer.settings().setColorMode(grey->isChecked() ? QPrinter::GrayScale : QPrinter::Color);
+    setUp.keepPaper(printer.settings());
+    printer.takeColourMode(setUp.seen());
+    const QString file = printer.settings().outputFileName();
+    printer.agreedToReplace = setUp.asked() && QFileInfo::exists(file) ? file : QString();
     return true;
 }
 
 void printOn(Printer& printer, const PrintJob& job)
 {
     const QString file = printer.settings().outputFileName();
-    if (QFileInfo::exists(file) && !confirm(QString("Soll die Datei „%1“ ersetzt werden?").arg(file)))
+    const bool agreed = std::exchange(printer.agreedToReplace, {}) == file;
+    if (QFileInfo::exists(file) && !agreed &&
+        !confirm(QString("Soll die Datei „%1“ ersetzt werden?").arg(file)))
         return;
     const Hourglass hourglass;
     printer.print(job);
