@@ -9,13 +9,16 @@
 #include <glib.h> // before mdbtools.h includes it with C linkage
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/prctl.h>
@@ -136,12 +139,113 @@ bool sendEnd(std::string_view reason)
     return put(EndPart) && putText(reason);
 }
 
-char kindOf(const MdbColumn& column)
+/// How a record stores a field of this type: with a fixed length, with a varying one, or either way; the
+/// bytes of a fixed one where the type decides them. Nothing for a type that libmdb does not know.
+struct Storage {
+    bool fixed = false;
+    bool varying = false;
+    int size = 0;
+};
+
+std::optional<Storage> storageOf(int type)
+{
+    switch (type) {
+    case MDB_BOOL: // in the record's null mask
+        return Storage{true, false, 0};
+    case MDB_BYTE:
+        return Storage{true, false, 1};
+    case MDB_INT:
+        return Storage{true, false, 2};
+    case MDB_LONGINT:
+    case MDB_FLOAT:
+    case MDB_COMPLEX:
+        return Storage{true, false, 4};
+    case MDB_MONEY:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+        return Storage{true, false, 8};
+    case MDB_REPID:
+        return Storage{true, false, 16};
+    case MDB_NUMERIC:
+        return Storage{true, false, 17};
+    case MDB_TEXT:
+    case MDB_BINARY:
+        return Storage{true, true, 0};
+    case MDB_OLE:
+    case MDB_MEMO:
+        return Storage{false, true, 0};
+    default:
+        return std::nullopt;
+    }
+}
+
+using Bytes = std::pair<int, int>; ///< from the first to the one after the last
+
+/// Sorts them.
+bool overlap(std::vector<Bytes>& places)
+{
+    std::ranges::sort(places);
+    return std::ranges::adjacent_find(places, [](const Bytes& before, const Bytes& after) {
+               return after.first < before.second;
+           }) != places.end();
+}
+
+/// Whether the table's columns agree with its header and with each other: each has a type that libmdb knows,
+/// stored as that type is, and a place in the record of its own. libmdb reads the records as the columns say,
+/// so a single wrong bit there would show one field's values as another's, or as values of another type.
+bool consistent(MdbHandle& database, const MdbTableDef& table)
+{
+    // The header counts the columns and the columns of varying length that the table ever had, as deleted
+    // ones keep their places in the records written before.
+    if (mdb_read_pg(&database, table.entry->table_pg) != database.fmt->pg_size)
+        return false;
+    std::vector<char> nullBitUsed(
+        size_t(mdb_get_int16(database.pg_buf, database.fmt->tab_num_cols_offset - 4)));
+    std::vector<char> varyingUsed(table.num_var_cols);
+    const auto taken = [](std::vector<char>& places, size_t place) {
+        return place >= places.size() || std::exchange(places[place], 1);
+    };
+    std::vector<Bytes> fixedBytes;
+    for (guint i = 0; i < table.columns->len; ++i) {
+        const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
+        const std::optional<Storage> storage = storageOf(column.col_type);
+        if (!storage || taken(nullBitUsed, size_t(column.col_num)))
+            return false;
+        if (!column.is_fixed && (!storage->varying || taken(varyingUsed, column.var_col_num)))
+            return false;
+        if (column.is_fixed && (!storage->fixed || (storage->size != 0 && column.col_size != storage->size)))
+            return false;
+        if (column.is_fixed && column.col_type != MDB_BOOL) {
+            if (column.col_size <= 0)
+                return false;
+            fixedBytes.emplace_back(column.fixed_offset, column.fixed_offset + column.col_size);
+        }
+    }
+    return !overlap(fixedBytes);
+}
+
+/// Whether the values of the record read last lie apart, as the columns promise: the fixed place of one that
+/// points among the others would show their bytes as its value.
+bool apart(const MdbTableDef& table, std::vector<Bytes>& places)
+{
+    places.clear();
+    for (guint i = 0; i < table.columns->len; ++i) {
+        const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
+        if (column.cur_value_len > 0)
+            places.emplace_back(column.cur_value_start, column.cur_value_start + column.cur_value_len);
+    }
+    return !overlap(places);
+}
+
+/// The search window shows texts and numbers only.
+std::optional<char> kindOf(const MdbColumn& column)
 {
     for (const int type : {MDB_BYTE, MDB_INT, MDB_LONGINT, MDB_MONEY, MDB_FLOAT, MDB_DOUBLE, MDB_NUMERIC})
         if (column.col_type == type)
             return NumberKind;
-    return TextKind;
+    if (column.col_type == MDB_TEXT || column.col_type == MDB_MEMO)
+        return TextKind;
+    return std::nullopt;
 }
 
 /// Sends the parts of the reply as it reads; false if they could not be written.
@@ -159,7 +263,7 @@ bool answer(const char* path, const std::string& tableName, const std::vector<st
         mdb_free_tabledef);
     if (!table)
         return sendEnd("Die Tabelle „" + tableName + "“ fehlt oder ist beschädigt.");
-    if (!mdb_read_columns(table.get()))
+    if (!mdb_read_columns(table.get()) || !consistent(*database, *table))
         return sendEnd(Damaged);
 
     std::vector<Field> fields(fieldNames.size());
@@ -169,20 +273,28 @@ bool answer(const char* path, const std::string& tableName, const std::vector<st
                                                    fields[i].bound.data(), nullptr);
         if (number < 1)
             return sendEnd("In der Tabelle „" + tableName + "“ fehlt das Feld „" + fieldNames[i] + "“.");
-        kinds += kindOf(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, number - 1)));
+        const std::optional<char> kind =
+            kindOf(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, number - 1)));
+        if (!kind)
+            return sendEnd(Damaged);
+        kinds += *kind;
     }
 
     bool sent = put(KindsPart) && putText(kinds);
     Count records = 0;
     for (Field& field : fields)
         field.expect(table->num_rows);
-    for (mdb_rewind_table(table.get()); sent && mdb_fetch_row(table.get()); ++records)
+    std::vector<Bytes> places;
+    for (mdb_rewind_table(table.get()); sent && mdb_fetch_row(table.get()); ++records) {
+        if (!apart(*table, places))
+            return sendEnd(Damaged);
         for (Count i = 0; i < fields.size(); ++i)
             if (fields[i].add())
                 sent = sent && put(ValuePart) && put(i) && putText(fields[i].bound.data());
+    }
     if (!sent)
         return false;
-    if (records < table->num_rows)
+    if (records != table->num_rows)
         return sendEnd(Damaged);
     if (records == 0)
         return sendEnd("Die Tabelle „" + tableName + "“ enthält keine Datensätze.");
