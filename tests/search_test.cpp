@@ -167,6 +167,99 @@ TEST_F(Search, AnUnusableDatabaseIsExplainedAndClearsTheSwitch)
     }
 }
 
+/// Where a Jet 4 file keeps what the reader believes of the table that has the field VORNAME.
+struct TableLayout {
+    qsizetype firstRecordCount = -1;      ///< of the table's first data page, two bytes
+    QHash<QString, qsizetype> definition; ///< of each column, by its name
+};
+
+TableLayout layoutOf(const QByteArray& file)
+{
+    constexpr qsizetype Page = 4096, ColumnSize = 25;
+    const auto number = [&](qsizetype at, int size) {
+        qsizetype value = 0;
+        for (int byte = size; byte-- > 0;)
+            value = value << 8 | quint8(file[at + byte]);
+        return value;
+    };
+    TableLayout layout;
+    qsizetype definitionPage = -1;
+    for (qsizetype page = 0; page < file.size() && definitionPage < 0; page += Page)
+        if (file[page] == 2 && file.mid(page, Page).contains(QByteArray("V\0O\0R\0N\0A\0M\0E\0", 14)))
+            definitionPage = page;
+    // The header, a 12-byte entry per index, the columns, and their names.
+    const qsizetype columns = definitionPage + 63 + 12 * number(definitionPage + 51, 4);
+    const qsizetype count = number(definitionPage + 45, 2);
+    for (qsizetype column = 0, name = columns + count * ColumnSize; column < count; ++column) {
+        const qsizetype size = number(name, 2);
+        layout.definition[QString::fromUtf16(reinterpret_cast<const char16_t*>(file.data() + name + 2),
+                                             size / 2)] = columns + column * ColumnSize;
+        name += 2 + size;
+    }
+    for (qsizetype page = 0; page < file.size() && layout.firstRecordCount < 0; page += Page)
+        if (file[page] == 1 && number(page + 4, 4) == definitionPage / Page)
+            layout.firstRecordCount = page + 12;
+    return layout;
+}
+
+TEST_F(Search, ATableThatContradictsItselfIsDamaged)
+{
+    const QByteArray sound = readFile(SAMPLE_FOLDER "/Suchtabelle.mdb");
+    const TableLayout layout = layoutOf(sound);
+    ASSERT_EQ(layout.definition.size(), 23);
+    ASSERT_GT(layout.firstRecordCount, 0);
+    // Places in a column's definition.
+    constexpr int Type = 0, NullBit = 5, VaryingPlace = 7, FixedPlace = 21;
+    const auto at = [&](const char* column, int place) { return layout.definition.value(column) + place; };
+    const auto copy = [](QByteArray& file, qsizetype from, qsizetype to) {
+        file.replace(to, 2, file.mid(from, 2));
+    };
+    Table numbers = searchTable();
+    numbers.fields[16].kind = FieldKind::Integer;
+    const std::pair<const char*, std::function<void(QByteArray&)>> cases[] = {
+        {"a record more on a page",
+         [&](QByteArray& file) {
+             char& count = file[layout.firstRecordCount];
+             count = char(count | (~count & (count + 1))); // its lowest bit that is not set
+         }},
+        {"VORNAME read from NACHNAME's place",
+         [&](QByteArray& file) { copy(file, at("NACHNAME", VaryingPlace), at("VORNAME", VaryingPlace)); }},
+        {"VORNAME with POLITAMT1's null bit",
+         [&](QByteArray& file) { copy(file, at("POLITAMT1", NullBit), at("VORNAME", NullBit)); }},
+        {"ID read from GRUND_ID's place",
+         [&](QByteArray& file) { copy(file, at("GRUND_ID", FixedPlace), at("ID", FixedPlace)); }},
+        {"ID read from among the texts",
+         [&](QByteArray& file) { file[at("ID", FixedPlace)] = char(file[at("GRUND_ID", FixedPlace)] + 4); }},
+        {"ID read as a fraction", [&](QByteArray& file) { file[at("ID", Type)] = 0x06; }},
+        {"NACHNAME read as a date", [&](QByteArray& file) { file[at("NACHNAME", Type)] = 0x08; }},
+        {"NACHNAME read as an object", [&](QByteArray& file) { file[at("NACHNAME", Type)] = 0x0B; }},
+        {"GEBKLASSE of numbers", [&](QByteArray& file) { file = sample::jetDatabase("Tabelle", numbers); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        QByteArray file = sound;
+        spoil(file);
+        writeFile(folder.filePath("Suchtabelle.mdb"), file);
+        User user(folder.path());
+        user.click("chkAccessTabelle");
+        EXPECT_THAT(user.messages(),
+                    ElementsAre(testing::AllOf(Mentions("Suchtabelle.mdb"), Mentions("beschädigt"))))
+            << name;
+        const auto shown = [&] {
+            QStringList texts;
+            for (const char* box : {"lblID", "txtVorname", "txtNachname", "txtGebklasse"})
+                texts << user.text(box);
+            return texts.join(", ");
+        };
+        EXPECT_FALSE(user.sees("formAccess")) << name << ": shows " << qUtf8Printable(shown());
+    }
+
+    writeFile(folder.filePath("Suchtabelle.mdb"), sound);
+    User user(folder.path());
+    user.click("chkAccessTabelle");
+    EXPECT_THAT(user.messages(), IsEmpty());
+    EXPECT_EQ(user.text("lblID"), "435");
+}
+
 TEST_F(Search, TheTableIsReadOnceButAFailedReadIsTriedAgain)
 {
     const QString path = folder.filePath("Suchtabelle.mdb");

@@ -225,13 +225,13 @@ bool consistent(MdbHandle& database, const MdbTableDef& table)
 }
 
 /// Whether the values of the record read last lie apart, as the columns promise: the fixed place of one that
-/// points among the others would show their bytes as its value.
+/// points among the others would show their bytes as its value. A yes or no has no place of its own.
 bool apart(const MdbTableDef& table, std::vector<Bytes>& places)
 {
     places.clear();
     for (guint i = 0; i < table.columns->len; ++i) {
         const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
-        if (column.cur_value_len > 0)
+        if (column.col_type != MDB_BOOL && column.cur_value_len > 0)
             places.emplace_back(column.cur_value_start, column.cur_value_start + column.cur_value_len);
     }
     return !overlap(places);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace morvek {
@@ -30,6 +31,12 @@ public:
 
     /// Moves on to the first record, the current one included, whose value is `wanted`.
     void find(const QString& field, const std::function<bool(const Value&)>& wanted);
+
+    /// Whether every record's value is `wanted`.
+    bool all(const QString& field, const std::function<bool(const Value&)>& wanted) const
+    {
+        return std::ranges::all_of(column(field).values, wanted);
+    }
 
 private:
     struct Records {
