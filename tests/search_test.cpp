@@ -208,8 +208,9 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
     const TableLayout layout = layoutOf(sound);
     ASSERT_EQ(layout.definition.size(), 23);
     ASSERT_GT(layout.firstRecordCount, 0);
-    // Places in a column's definition.
+    // Places in a column's definition, and types.
     constexpr int Type = 0, NullBit = 5, VaryingPlace = 7, FixedPlace = 21;
+    constexpr char Single = 0x06, Date = 0x08, Object = 0x0B;
     const auto at = [&](const char* column, int place) { return layout.definition.value(column) + place; };
     const auto copy = [](QByteArray& file, qsizetype from, qsizetype to) {
         file.replace(to, 2, file.mid(from, 2));
@@ -217,7 +218,7 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
     Table numbers = searchTable();
     numbers.fields[16].kind = FieldKind::Integer;
     const std::pair<const char*, std::function<void(QByteArray&)>> cases[] = {
-        {"a record more on a page",
+        {"a record more on the first page",
          [&](QByteArray& file) {
              char& count = file[layout.firstRecordCount];
              count = char(count | (~count & (count + 1))); // its lowest bit that is not set
@@ -228,36 +229,38 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
          [&](QByteArray& file) { copy(file, at("POLITAMT1", NullBit), at("VORNAME", NullBit)); }},
         {"ID read from GRUND_ID's place",
          [&](QByteArray& file) { copy(file, at("GRUND_ID", FixedPlace), at("ID", FixedPlace)); }},
-        {"ID read from among the texts",
+        {"ID read from where the texts begin, after GRUND_ID",
          [&](QByteArray& file) { file[at("ID", FixedPlace)] = char(file[at("GRUND_ID", FixedPlace)] + 4); }},
-        {"ID read as a fraction", [&](QByteArray& file) { file[at("ID", Type)] = 0x06; }},
-        {"NACHNAME read as a date", [&](QByteArray& file) { file[at("NACHNAME", Type)] = 0x08; }},
-        {"NACHNAME read as an object", [&](QByteArray& file) { file[at("NACHNAME", Type)] = 0x0B; }},
+        {"ID read as a fraction", [&](QByteArray& file) { file[at("ID", Type)] = Single; }},
+        {"NACHNAME read as a date", [&](QByteArray& file) { file[at("NACHNAME", Type)] = Date; }},
+        {"NACHNAME read as an object", [&](QByteArray& file) { file[at("NACHNAME", Type)] = Object; }},
         {"GEBKLASSE of numbers", [&](QByteArray& file) { file = sample::jetDatabase("Tabelle", numbers); }},
     };
     for (const auto& [name, spoil] : cases) {
         QByteArray file = sound;
         spoil(file);
         writeFile(folder.filePath("Suchtabelle.mdb"), file);
-        User user(folder.path());
-        user.click("chkAccessTabelle");
-        EXPECT_THAT(user.messages(),
+        // A run of its own for each, as a run keeps the table that it has read.
+        User fresh(folder.path());
+        fresh.click("chkAccessTabelle");
+        EXPECT_THAT(fresh.messages(),
                     ElementsAre(testing::AllOf(Mentions("Suchtabelle.mdb"), Mentions("beschädigt"))))
             << name;
         const auto shown = [&] {
             QStringList texts;
             for (const char* box : {"lblID", "txtVorname", "txtNachname", "txtGebklasse"})
-                texts << user.text(box);
+                texts << fresh.text(box);
             return texts.join(", ");
         };
-        EXPECT_FALSE(user.sees("formAccess")) << name << ": shows " << qUtf8Printable(shown());
+        EXPECT_FALSE(fresh.sees("formAccess")) << name << ": shows " << qUtf8Printable(shown());
     }
 
     writeFile(folder.filePath("Suchtabelle.mdb"), sound);
-    User user(folder.path());
-    user.click("chkAccessTabelle");
-    EXPECT_THAT(user.messages(), IsEmpty());
-    EXPECT_EQ(user.text("lblID"), "435");
+    User fresh(folder.path());
+    fresh.click("chkAccessTabelle");
+    EXPECT_THAT(fresh.messages(), IsEmpty());
+    EXPECT_EQ(fresh.text("lblID"), "435");
+    EXPECT_NE(fresh.text("txtVorname"), "");
 }
 
 TEST_F(Search, TheTableIsReadOnceButAFailedReadIsTriedAgain)
