@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -153,6 +154,29 @@ public:
         for (int line = 0; line < page.height(); ++line)
             cupsRasterReadPixels(raster.get(), page.scanLine(line), header.cupsBytesPerLine);
         return page;
+    }
+
+    /// As if it hung.
+    void pause() { kill(pid_t(m_cupsd.processId()), SIGSTOP); }
+    void resume() { kill(pid_t(m_cupsd.processId()), SIGCONT); }
+
+    void removePrinter()
+    {
+        ipp_t* const request = ippNewRequest(IPP_OP_CUPS_DELETE_PRINTER);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                     "ipp://localhost/printers/Labor");
+        ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+        if (cupsLastError() != IPP_STATUS_OK)
+            throw std::runtime_error(cupsLastErrorString());
+    }
+
+    /// Those that the print system knows of, done or not.
+    int queued() const
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, jobs);
+        return count;
     }
 
     QStringList jobs() const
@@ -834,6 +858,45 @@ TEST_F(Output, APrinterThatRefusesTheJobIsReported)
     openPrintWindow();
     user.click("Command1");
     EXPECT_THAT(user.messages(), ElementsAre(Mentions("„Labor“ nimmt den Auftrag nicht an")));
+}
+
+TEST_F(Output, WhatFailsInThePrintSystemIsSaid)
+{
+    std::optional<PrintServer> server(std::in_place);
+    openPrintWindow();
+    server->removePrinter();
+    user.click("Command1");
+    EXPECT_THAT(user.messages(),
+                ElementsAre("Es kann nicht gedruckt werden.\nDen Drucker „Labor“ gibt es nicht mehr."));
+
+    server.emplace();
+    openPrintWindow();
+    server.reset();
+    printHelp(Qt::Key_Return);
+    EXPECT_THAT(
+        user.messages(),
+        ElementsAre("Fehler : 3\nEs kann nicht gedruckt werden.\nDas Drucksystem ist nicht zu erreichen."));
+}
+
+TEST_F(Output, APrintSystemThatDoesNotAnswerIsReportedWithinSecondsAndGetsNoJob)
+{
+    PrintServer server;
+    const auto withinSeconds = [&](const std::function<void()>& action) {
+        server.pause();
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        EXPECT_LT(clock.elapsed(), 30'000);
+        EXPECT_THAT(user.messages(),
+                    ElementsAre(Mentions("Das Drucksystem hat in 10 Sekunden nicht geantwortet.")));
+        server.resume();
+    };
+    withinSeconds([&] { user.click("cmdDrucken"); }); // Qt asks for the default printer first
+    EXPECT_FALSE(user.sees("PrinterForm"));
+    openPrintWindow();
+    withinSeconds([&] { user.click("Command1"); });
+    EXPECT_EQ(server.queued(), 0);
+    EXPECT_THAT(server.jobs(), IsEmpty());
 }
 
 TEST_F(Output, AJobThatDoesNotFitTheTemporaryFolderIsReportedAndNotSent)

@@ -26,6 +26,56 @@ namespace {
 /// Just beyond the half inch that some printers cannot reach.
 constexpr double MarginMillimetres = 13;
 
+/// The longest that the print system may keep the program waiting for one answer or for taking one part of a
+/// job. A scheduler on this machine answers within milliseconds, one across a network within a second; one
+/// that has not answered in ten has stopped, and every window would stop with it.
+constexpr int AnswerSeconds = 10;
+
+/// A connection of our own to the print system, on which no wait lasts longer than `AnswerSeconds`. Qt's
+/// calls use the default one, on which each of its many requests waits half a minute and more.
+class Connection {
+public:
+    /// Without a print system to connect to, the connection is empty.
+    Connection()
+        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              AnswerSeconds * 1000, nullptr),
+                 httpClose)
+    {
+        if (m_http)
+            httpSetTimeout(m_http.get(), AnswerSeconds, &giveUp, &m_late);
+    }
+
+    Connection(const Connection&) = delete;
+
+    explicit operator bool() const { return bool(m_http); }
+    http_t* get() const { return m_http.get(); }
+
+    /// Throws unless the print system answers a question of no weight.
+    void expectAnswer() const
+    {
+        ippDelete(cupsDoRequest(get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+        expectAnswered();
+    }
+
+    /// Throws if a request on it gave up waiting.
+    void expectAnswered() const
+    {
+        if (m_late)
+            throw Error::printing(
+                QString("Das Drucksystem hat in %1 Sekunden nicht geantwortet.").arg(AnswerSeconds));
+    }
+
+private:
+    static int giveUp(http_t*, void* late)
+    {
+        *static_cast<bool*>(late) = true;
+        return 0;
+    }
+
+    bool m_late = false;
+    std::unique_ptr<http_t, decltype(&httpClose)> m_http;
+};
+
 /// The largest rectangle of these proportions, at most `widest`, in the middle of the page.
 QRectF centredOn(const QPaintDevice& page, double aspect, double widest)
 {
@@ -204,6 +254,7 @@ QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, const std::funct
     const QTemporaryDir spool;
     if (!spool.isValid())
         throw failure(QString("Im Ordner für temporäre Dateien „%1“ lässt sich nichts anlegen.").arg(folder));
+    Printer::expectAnswer(); // a QPrinter asks for the default printer as it is made
     QPrinter pages(QPrinter::HighResolution);
     pages.setOutputFileName(spool.filePath("Auftrag.pdf"));
     pages.setDocName(settings.docName());
@@ -218,24 +269,41 @@ QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, const std::funct
     return pdf;
 }
 
-/// Hands the document to CUPS as one job, which is cancelled if it does not arrive whole.
+/// Hands the document to the print system in one request, so that no job is made of a document that has not
+/// arrived whole.
 void submit(QPrinter& printer, QPageLayout::Orientation orientation, const QByteArray& pdf)
 {
-    const QByteArray name = printer.printerName().toUtf8(), title = printer.docName().toUtf8();
+    const Connection connection;
+    if (!connection)
+        throw Error::printing("Das Drucksystem ist nicht zu erreichen.");
+    connection.expectAnswer(); // before Qt asks it for the printer's properties
+    const QByteArray name = printer.printerName().toUtf8(), resource = "/printers/" + name;
     const JobOptions options(printer, orientation);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name, title, options.count(), options.list());
-    const bool sent =
-        job > 0 &&
-        cupsStartDocument(CUPS_HTTP_DEFAULT, name, job, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE &&
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    if (sent)
+
+    char uri[HTTP_MAX_URI];
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), resource);
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> request(ippNewRequest(IPP_OP_PRINT_JOB), ippDelete);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 printer.docName().toUtf8());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_PDF);
+    for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB})
+        cupsEncodeOptions2(request.get(), options.count(), options.list(), group);
+
+    std::unique_ptr<ipp_t, decltype(&ippDelete)> response(nullptr, ippDelete);
+    if (cupsSendRequest(connection.get(), request.get(), resource, ippLength(request.get()) + pdf.size()) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(connection.get(), pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE)
+        response.reset(cupsGetResponse(connection.get(), resource));
+    connection.expectAnswered();
+    if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return;
-    const QString reason = QString::fromUtf8(cupsLastErrorString());
-    if (job > 0)
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name, job, 0);
-    throw Error::printing(
-        QString("Der Drucker „%1“ nimmt den Auftrag nicht an: %2").arg(printer.printerName(), reason));
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        throw Error::printing(QString("Den Drucker „%1“ gibt es nicht mehr.").arg(printer.printerName()));
+    throw Error::printing(QString("Der Drucker „%1“ nimmt den Auftrag nicht an: %2")
+                              .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
 }
 
 } // namespace
@@ -294,9 +362,16 @@ PrintJob textJob(const RichText& text, int start, int end)
             }};
 }
 
+void Printer::expectAnswer()
+{
+    if (const Connection connection; connection) // else Qt's calls fail at once
+        connection.expectAnswer();
+}
+
 QPrinter& Printer::settings()
 {
     if (!m_settings) {
+        expectAnswer(); // a QPrinter asks for the default printer as it is made
         m_settings.emplace(QPrinter::HighResolution);
         takeColourMode(false);
     }
@@ -320,6 +395,7 @@ QString Printer::driverName()
 {
     if (!settings().outputFileName().isEmpty())
         return "PDF-Datei";
+    expectAnswer();
     const QString driver = QPrinterInfo::printerInfo(settings().printerName()).makeAndModel();
     return driver.isEmpty() ? settings().printerName() : driver;
 }

@@ -28,6 +28,10 @@ PrintJob textJob(const RichText& text, int start, int end);
 /// The current printer. Every failure is thrown.
 class Printer {
 public:
+    /// Throws unless the print system, where there is one, answers within seconds. Qt waits for it as long as
+    /// it takes, so this comes first wherever Qt is let at it.
+    static void expectAnswer();
+
     /// For the set-up dialog to change.
     QPrinter& settings();
 

@@ -133,6 +133,7 @@ QString askForSaveFile(QWidget& owner, const SaveRequest& request)
 
 bool setUpPrinter(QWidget& owner, Printer& printer)
 {
+    Printer::expectAnswer(); // the dialog lists the printers
     QPrintDialog dialog(&printer.settings(), &owner);
     dialog.setWindowTitle("Druckereinrichtung");
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
