@@ -1,10 +1,12 @@
 #include "platform/data/files.h"
 #include "support/fixtures.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -858,6 +860,92 @@ TEST_F(Output, APrinterThatRefusesTheJobIsReported)
     openPrintWindow();
     user.click("Command1");
     EXPECT_THAT(user.messages(), ElementsAre(Mentions("„Labor“ nimmt den Auftrag nicht an")));
+}
+
+/// What the set-up dialog offers for a PDF file besides its name and colour mode.
+struct PageChoice {
+    int from = 0, to = 0; ///< all pages where 0
+    bool reverse = false;
+    int copies = 1;
+    bool collate = true;
+};
+
+/// The first two words of each page.
+QStringList pagesOf(const QString& pdf)
+{
+    const QRegularExpression pages(R"(Pages:\s+(\d+))");
+    QStringList texts;
+    for (int page = 1, count = pages.match(run("pdfinfo", {pdf})).captured(1).toInt(); page <= count; ++page)
+        texts << run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"})
+                     .simplified()
+                     .section(' ', 0, 1);
+    return texts;
+}
+
+TEST_F(Output, APdfFileHoldsThePagesCopiesAndOrderThatTheSetUpChose)
+{
+    QString text = R"({\rtf1\ansi )";
+    for (int paragraph = 1; paragraph <= 150; ++paragraph)
+        text += QString(R"(Absatz %1\par )").arg(paragraph);
+    writeFile(folder.filePath("Hilfe.rtf"), (text + "}").toUtf8());
+    const auto setUp = [&](const QString& name, const PageChoice& choice) {
+        user.expectModal([=, this](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("filename")->setText(file(name));
+            dialog.findChild<QRadioButton*>(choice.from ? "printRange" : "printAll")->setChecked(true);
+            if (choice.from) {
+                dialog.findChild<QSpinBox*>("from")->setValue(choice.from);
+                dialog.findChild<QSpinBox*>("to")->setValue(choice.to);
+            }
+            dialog.findChild<QSpinBox*>("copies")->setValue(choice.copies);
+            dialog.findChild<QCheckBox*>("collate")->setChecked(choice.collate);
+            dialog.findChild<QCheckBox*>("reverse")->setChecked(choice.reverse);
+            dialog.accept();
+        });
+        user.click("cmdDrucken");
+    };
+    setUp("alle.pdf", {});
+    printHelp(Qt::Key_Return);
+    const QStringList whole = pagesOf(file("alle.pdf"));
+    ASSERT_EQ(whole, QStringList({"Absatz 1", "Absatz 51", "Absatz 101"}));
+
+    const std::pair<PageChoice, std::vector<int>> cases[] = {
+        {{.from = 2, .to = 3}, {1, 2}},
+        {{.from = 2, .to = 2}, {1}},
+        {{.from = 2, .to = 9}, {1, 2}},
+        {{.reverse = true}, {2, 1, 0}},
+        {{.from = 1, .to = 2, .reverse = true}, {1, 0}},
+        {{.copies = 2}, {0, 1, 2, 0, 1, 2}},
+        {{.copies = 2, .collate = false}, {0, 0, 1, 1, 2, 2}},
+        {{.from = 2, .to = 3, .reverse = true, .copies = 2, .collate = false}, {2, 2, 1, 1}},
+    };
+    for (int number = 0; const auto& [choice, pages] : cases) {
+        const QString name = QString("hilfe%1.pdf").arg(++number);
+        setUp(name, choice);
+        printHelp(Qt::Key_Return);
+        QStringList expected;
+        for (const int page : pages)
+            expected << whole[page];
+        EXPECT_EQ(pagesOf(file(name)), expected) << number;
+    }
+
+    // The map and the window images are one page each.
+    setUp("karte.pdf", {.copies = 3});
+    user.click("Command1");
+    EXPECT_EQ(pagesOf(file("karte.pdf")).size(), 3);
+    setUp("bildschirm.pdf", {.reverse = true, .copies = 2, .collate = false});
+    user.click("cmdGesamtFensterDrucken");
+    EXPECT_EQ(pagesOf(file("bildschirm.pdf")).size(), 2);
+    setUp("seite2.pdf", {.from = 2, .to = 3});
+    user.click("Command1");
+    EXPECT_FALSE(QFile::exists(file("seite2.pdf")));
+    EXPECT_THAT(user.messages(),
+                ElementsAre(Mentions("Die Seiten 2 bis 3 gibt es nicht: Der Ausdruck hat nur 1 Seite.")));
+    user.expectModal([](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("printRange")->isChecked());
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("from")->value(), 2);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("to")->value(), 3);
+    });
+    user.click("cmdDrucken");
 }
 
 TEST_F(Output, WhatFailsInThePrintSystemIsSaid)

@@ -222,15 +222,57 @@ private:
     cups_option_t* m_options = nullptr;
 };
 
-void run(const PrintJob& job, QPagedPaintDevice& pages)
+/// Which pages a PDF holds, how often and in which order.
+enum class Copies {
+    One,      ///< every page once, in order: a printer takes the set-up's choices itself
+    AsChosen, ///< the range, copies and order that the set-up chose for its PDF file
+};
+
+/// The numbers of the pages, from 0.
+std::vector<int> numbersOf(int count, const QPrinter& settings, Copies copies)
 {
-    pages.setPageOrientation(job.orientation);
-    pages.setPageMargins(QMarginsF() + MarginMillimetres, QPageLayout::Millimeter);
+    int first = 1, last = count;
+    if (copies == Copies::AsChosen && settings.printRange() == QPrinter::PageRange) {
+        first = std::max(first, settings.fromPage());
+        last = std::min(last, settings.toPage());
+    }
+    std::vector<int> once;
+    for (int page = first; page <= last; ++page)
+        once.push_back(page - 1);
+    if (copies == Copies::One)
+        return once;
+    if (settings.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(once);
+    std::vector<int> numbers;
+    for (const int page : once)
+        for (int copy = 0; copy < (settings.collateCopies() ? 1 : settings.copyCount()); ++copy)
+            numbers.push_back(page);
+    for (int copy = 1; settings.collateCopies() && copy < settings.copyCount(); ++copy)
+        numbers.insert(numbers.end(), once.begin(), once.end());
+    return numbers;
+}
+
+void run(const PrintJob& job, QPagedPaintDevice& device, const QPrinter& settings, Copies copies,
+         const std::function<Error(QString)>& failure)
+{
+    device.setPageOrientation(job.orientation);
+    device.setPageMargins(QMarginsF() + MarginMillimetres, QPageLayout::Millimeter);
+    const PrintJob::Pages pages = job.layOut(device);
+    const std::vector<int> numbers = numbersOf(pages.count, settings, copies);
+    if (numbers.empty())
+        throw failure(QString("Die Seiten %1 bis %2 gibt es nicht: Der Ausdruck hat nur %3.")
+                          .arg(settings.fromPage())
+                          .arg(settings.toPage())
+                          .arg(pages.count == 1 ? "1 Seite" : QString("%1 Seiten").arg(pages.count)));
     QPainter painter;
-    if (!painter.begin(&pages))
+    if (!painter.begin(&device))
         throw Error::printing("Der Drucker nimmt den Auftrag nicht an.");
-    painter.setTransform({}); // a QPrinter remembers the last one of its previous job
-    job.paint(painter, pages);
+    for (bool first = true; const int number : numbers) {
+        if (!std::exchange(first, false))
+            device.newPage();
+        painter.setTransform({}); // a QPrinter remembers the last one of its previous job
+        pages.draw(painter, number);
+    }
 }
 
 /// Whether the PDF is whole: it ends with its end mark, and its table of objects stands where its trailer
@@ -248,7 +290,8 @@ bool isWhole(const QByteArray& pdf)
 /// The pages as PDF, in the settings' paper and colour mode, which only Qt's own PDF engine honours. It
 /// writes them to a file in the folder for temporary files; `failure` makes the error of a reason why that
 /// failed.
-QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, const std::function<Error(QString)>& failure)
+QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, Copies copies,
+                 const std::function<Error(QString)>& failure)
 {
     const QString folder = QDir::toNativeSeparators(QDir::tempPath());
     const QTemporaryDir spool;
@@ -260,7 +303,7 @@ QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, const std::funct
     pages.setDocName(settings.docName());
     pages.setColorMode(settings.colorMode());
     pages.setPageSize(settings.pageLayout().pageSize());
-    run(job, pages);
+    run(job, pages, settings, copies, failure);
     const QByteArray pdf = readFile(pages.outputFileName());
     if (!isWhole(pdf))
         throw failure(QString("Der Ordner für temporäre Dateien „%1“ fasst den Auftrag nicht: Auf dem "
@@ -310,9 +353,10 @@ void submit(QPrinter& printer, QPageLayout::Orientation orientation, const QByte
 
 PrintJob mapJob(const MapPicture& map, bool landscape)
 {
-    return {landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-            [map](QPainter& painter, QPagedPaintDevice& page) {
-                map.draw(painter, centredOn(page, map.aspect(), page.width()));
+    return {landscape ? QPageLayout::Landscape : QPageLayout::Portrait, [map](QPagedPaintDevice& page) {
+                return PrintJob::Pages{1, [&map, &page](QPainter& painter, int) {
+                                           map.draw(painter, centredOn(page, map.aspect(), page.width()));
+                                       }};
             }};
 }
 
@@ -321,21 +365,25 @@ PrintJob imageJob(const QImage& image, Twips designWidth)
     const double aspect = double(image.width()) / image.height();
     constexpr Twips UprightPageWidth = 10400_twips;
     return {designWidth > UprightPageWidth ? QPageLayout::Landscape : QPageLayout::Portrait,
-            [=](QPainter& painter, QPagedPaintDevice& page) {
-                painter.setRenderHint(QPainter::LosslessImageRendering);
-                painter.drawImage(
-                    centredOn(page, aspect, designWidth.count * page.logicalDpiX() / TwipsPerInch), image);
+            [=](QPagedPaintDevice& page) {
+                return PrintJob::Pages{
+                    1, [&image, &page, aspect, designWidth](QPainter& painter, int) {
+                        painter.setRenderHint(QPainter::LosslessImageRendering);
+                        painter.drawImage(
+                            centredOn(page, aspect, designWidth.count * page.logicalDpiX() / TwipsPerInch),
+                            image);
+                    }};
             }};
 }
 
 PrintJob textJob(const RichText& text, int start, int end)
 {
-    return {QPageLayout::Portrait, [=](QPainter& painter, QPagedPaintDevice& pages) {
+    return {QPageLayout::Portrait, [=](QPagedPaintDevice& pages) {
                 // Laid out in twips, whatever the printer's resolution.
-                QTextDocument document;
-                fillDocument(document, text, 1);
+                const auto document = std::make_shared<QTextDocument>();
+                fillDocument(*document, text, 1);
                 if (start != end) {
-                    QTextCursor outside(&document);
+                    QTextCursor outside(document.get());
                     outside.setPosition(end);
                     outside.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
                     outside.removeSelectedText();
@@ -344,21 +392,20 @@ PrintJob textJob(const RichText& text, int start, int end)
                     outside.removeSelectedText();
                 }
                 const double scale = double(pages.logicalDpiX()) / TwipsPerInch;
-                QTextOption option = document.defaultTextOption();
+                QTextOption option = document->defaultTextOption();
                 option.setUseDesignMetrics(true);
                 option.setTabStopDistance(TwipsPerInch / 2);
-                document.setDefaultTextOption(option);
-                document.setDocumentMargin(TwipsPerInch / 2);
-                document.setPageSize(QSizeF(pages.width(), pages.height()) / scale);
+                document->setDefaultTextOption(option);
+                document->setDocumentMargin(TwipsPerInch / 2);
+                document->setPageSize(QSizeF(pages.width(), pages.height()) / scale);
 
-                QRectF page({}, document.pageSize());
-                for (int number = 0; number < document.pageCount(); ++number) {
-                    if (number > 0)
-                        pages.newPage();
-                    page.moveTop(number * page.height());
-                    painter.setTransform(QTransform::fromScale(scale, scale).translate(0, -page.top()));
-                    document.drawContents(&painter, page);
-                }
+                return PrintJob::Pages{
+                    document->pageCount(), [document, scale](QPainter& painter, int number) {
+                        QRectF page({}, document->pageSize());
+                        page.moveTop(number * page.height());
+                        painter.setTransform(QTransform::fromScale(scale, scale).translate(0, -page.top()));
+                        document->drawContents(&painter, page);
+                    }};
             }};
 }
 
@@ -403,19 +450,20 @@ QString Printer::driverName()
 void Printer::print(const PrintJob& job)
 {
     QPrinter& printer = settings();
-    if (!printer.outputFileName().isEmpty())
-        return printToFile(job, printer.outputFileName());
+    if (const QString path = printer.outputFileName(); !path.isEmpty())
+        return writeFile(path, pdfOf(job, printer, Copies::AsChosen,
+                                     [&](const QString& reason) { return Error::writing(path, reason); }));
     if (printer.printerName().isEmpty())
         throw Error::printing("Es ist kein Drucker eingerichtet.");
 
     printer.setDocName("Morvek um 1600");
-    submit(printer, job.orientation, pdfOf(job, printer, &Error::printing));
+    submit(printer, job.orientation, pdfOf(job, printer, Copies::One, &Error::printing));
 }
 
 void Printer::printToFile(const PrintJob& job, const QString& path)
 {
-    writeFile(path,
-              pdfOf(job, settings(), [&](const QString& reason) { return Error::writing(path, reason); }));
+    writeFile(path, pdfOf(job, settings(), Copies::One,
+                          [&](const QString& reason) { return Error::writing(path, reason); }));
 }
 
 } // namespace morvek

@@ -12,8 +12,14 @@ namespace morvek {
 
 /// Pages that are ready to be printed.
 struct PrintJob {
+    /// How many there are on a device, and what draws the one of a number from 0.
+    struct Pages {
+        int count;
+        std::function<void(QPainter&, int number)> draw;
+    };
+
     QPageLayout::Orientation orientation;
-    std::function<void(QPainter&, QPagedPaintDevice&)> paint;
+    std::function<Pages(QPagedPaintDevice&)> layOut;
 };
 
 /// As shapes, undistorted, as large as the page allows. The job refers to the map's layers.

@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace morvek {
@@ -156,6 +158,14 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
     printer.takeColourMode(setUp.seen());
     const QString file = printer.settings().outputFileName();
     printer.agreedToReplace = setUp.asked() && QFileInfo::exists(file) ? file : QString();
+    // Qt hands the range of pages to the print system, which a PDF file does not reach.
+    const auto* range = dialog.findChild<QRadioButton*>("printRange");
+    const auto* from = dialog.findChild<QSpinBox*>("from");
+    const auto* to = dialog.findChild<QSpinBox*>("to");
+    if (!file.isEmpty() && range && range->isChecked() && from && to) {
+        printer.settings().setPrintRange(QPrinter::PageRange);
+        printer.settings().setFromTo(from->value(), std::max(from->value(), to->value()));
+    }
     return true;
 }
 
