@@ -124,9 +124,9 @@ public:
         m_cupsd.waitForFinished();
     }
 
-    /// The first page that the printer's driver made of the last job, once every job is done: its raster, or
-    /// the PDF's page at 50 dpi. A queue without driver has to be the last that printed.
-    QImage printed(const QString& printer = "Labor") const
+    /// What left the printer with the last job, once every job is done. A queue without driver has to be the
+    /// last that printed.
+    QString output(const QString& printer = "Labor") const
     {
         const auto done = [] {
             cups_job_t* jobs = nullptr;
@@ -138,8 +138,14 @@ public:
             throw std::runtime_error("cupsd has not finished the job");
 
         // CUPS writes the jobs of a queue without driver to no file: what leaves it is the job's document.
-        QFile device(QFile::exists(m_folder.filePath(printer)) ? m_folder.filePath(printer)
-                                                               : jobs().value(jobs().size() - 1));
+        return QFile::exists(m_folder.filePath(printer)) ? m_folder.filePath(printer)
+                                                         : jobs().value(jobs().size() - 1);
+    }
+
+    /// The first page of that: its raster, or the PDF's page at 50 dpi.
+    QImage printed(const QString& printer = "Labor") const
+    {
+        QFile device(output(printer));
         if (!device.open(QIODevice::ReadOnly))
             return {};
         if (readFile(device.fileName()).first(1024).contains("%PDF")) {
@@ -753,7 +759,8 @@ TEST_F(Output, EachPrinterPrintsInColourUnlessItsDriverOrTheChoiceAmongItsOption
         {"Selbst", {}, true},
         {"PDF", {}, true},
         {"Labor", "Graustufen", false},
-        {"Labor", {}, true},
+        {"Labor", {}, false},   // kept for the next set-ups of the same printer
+        {"Labor", "A4", false}, // its properties shown on the grey kept, their colour untouched
         {"Selbst", "Graustufen", false},
         {"PDF", "Black and White", false},
         {"Roh", {}, true},
@@ -882,7 +889,7 @@ QStringList pagesOf(const QString& pdf)
     return texts;
 }
 
-TEST_F(Output, APdfFileHoldsThePagesCopiesAndOrderThatTheSetUpChose)
+TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
 {
     QString text = R"({\rtf1\ansi )";
     for (int paragraph = 1; paragraph <= 150; ++paragraph)
@@ -890,7 +897,11 @@ TEST_F(Output, APdfFileHoldsThePagesCopiesAndOrderThatTheSetUpChose)
     writeFile(folder.filePath("Hilfe.rtf"), (text + "}").toUtf8());
     const auto setUp = [&](const QString& name, const PageChoice& choice) {
         user.expectModal([=, this](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>("filename")->setText(file(name));
+            auto& printers = *dialog.findChild<QComboBox*>("printers");
+            printers.setCurrentIndex(
+                printers.findText(name.endsWith(".pdf") ? "In PDF-Datei drucken" : name));
+            if (name.endsWith(".pdf"))
+                dialog.findChild<QLineEdit*>("filename")->setText(file(name));
             dialog.findChild<QRadioButton*>(choice.from ? "printRange" : "printAll")->setChecked(true);
             if (choice.from) {
                 dialog.findChild<QSpinBox*>("from")->setValue(choice.from);
@@ -926,6 +937,19 @@ TEST_F(Output, APdfFileHoldsThePagesCopiesAndOrderThatTheSetUpChose)
         for (const int page : pages)
             expected << whole[page];
         EXPECT_EQ(pagesOf(file(name)), expected) << number;
+    }
+
+    // A printer takes the range and the order from the print system, whose driver makes a PDF here.
+    const PrintServer server(true, {}, {{"PDF", genericPdf()}});
+    for (const auto& [choice, pages] : {std::pair<PageChoice, std::vector<int>>{{.from = 2, .to = 3}, {1, 2}},
+                                        {{.reverse = true}, {2, 1, 0}},
+                                        {{.from = 1, .to = 2, .reverse = true}, {1, 0}}}) {
+        setUp("PDF", choice);
+        printHelp(Qt::Key_Return);
+        QStringList expected;
+        for (const int page : pages)
+            expected << whole[page];
+        EXPECT_EQ(pagesOf(server.output("PDF")), expected) << choice.from << " " << choice.reverse;
     }
 
     // The map and the window images are one page each.

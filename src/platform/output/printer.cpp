@@ -101,20 +101,21 @@ using Driver = std::unique_ptr<ppd_file_t, decltype(&ppdClose)>;
 /// out. It is read into memory, so that it needs no folder for temporary files.
 std::optional<Driver> driverOf(const QString& printer)
 {
-    const int copy = memfd_create("driver", MFD_CLOEXEC);
+    const Connection connection;
+    const int copy = connection ? memfd_create("driver", MFD_CLOEXEC) : -1;
     if (copy < 0)
         return {};
     const http_status_t status =
-        cupsGetFd(CUPS_HTTP_DEFAULT, "/printers/" + QUrl::toPercentEncoding(printer) + ".ppd", copy);
+        cupsGetFd(connection.get(), "/printers/" + QUrl::toPercentEncoding(printer) + ".ppd", copy);
     lseek(copy, 0, SEEK_SET);
-    cups_file_t* const file = cupsFileOpenFd(copy, "r"); // which closes it
-    Driver driver(file && status == HTTP_STATUS_OK ? ppdOpen2(file) : nullptr, ppdClose);
-    if (file)
-        cupsFileClose(file);
-    else
-        close(copy);
+    const std::unique_ptr<cups_file_t, decltype(&cupsFileClose)> file(cupsFileOpenFd(copy, "r"),
+                                                                      cupsFileClose);
+    if (!file)
+        close(copy); // else closing the file closes it
+    connection.expectAnswered();
     if (status == HTTP_STATUS_NOT_FOUND)
         return Driver(nullptr, ppdClose);
+    Driver driver(file && status == HTTP_STATUS_OK ? ppdOpen2(file.get()) : nullptr, ppdClose);
     if (!driver)
         return {};
     return driver;
@@ -130,33 +131,31 @@ struct ColourChoice {
     QString text; ///< as the printer's properties show it
 };
 
-/// The driver's own colour choice, where its default prints in grey. A job's "print-color-mode" alone does
+/// The driver's own choice of `mode`, where its default is the other. A job's "print-color-mode" alone does
 /// not reach such a driver: CUPS derives only grey choices from it.
-std::optional<ColourChoice> colourChoiceOf(ppd_file_t& driver)
+std::optional<ColourChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMode mode)
 {
+    const bool grey = mode == QPrinter::GrayScale;
     for (const char* keyword : ColourOptions) {
         const ppd_option_t* const option = ppdFindOption(&driver, keyword);
-        if (!option || !isGrey(option->defchoice))
+        if (!option || isGrey(option->defchoice) == grey)
             continue;
         for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices))
-            if (!isGrey(choice.choice))
+            if (isGrey(choice.choice) == grey)
                 return ColourChoice{keyword, choice.choice, QString::fromUtf8(choice.text)};
     }
     return {};
 }
 
-/// The colour mode of a print to a printer, for which Qt's set-up dialog hides its own choice. Where the
-/// printer's properties were shown, the one that the driver's colour option had there; else colour, unless
-/// the driver prints only grey.
-QPrinter::ColorMode colourModeOf(QPrinter& printer, bool propertiesShown)
+/// The mode that the driver's colour option had where the printer's properties were shown; none where the
+/// driver has no such option.
+std::optional<QPrinter::ColorMode> shownColourModeOf(QPrinter& printer)
 {
     const auto driver = driverOf(printer.printerName());
-    if (!driver || !*driver)
-        return QPrinter::Color;
     const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
     for (const char* keyword : ColourOptions)
-        if (const ppd_option_t* const option = ppdFindOption(driver->get(), keyword);
-            option && propertiesShown) {
+        if (const ppd_option_t* const option =
+                driver && *driver ? ppdFindOption(driver->get(), keyword) : nullptr) {
             // Qt names only the options that differ from the driver's defaults.
             const qsizetype at = chosen.indexOf(keyword);
             const bool named = at >= 0 && at % 2 == 0 && at + 1 < chosen.size();
@@ -164,7 +163,14 @@ QPrinter::ColorMode colourModeOf(QPrinter& printer, bool propertiesShown)
                        ? QPrinter::GrayScale
                        : QPrinter::Color;
         }
-    return (*driver)->color_device ? QPrinter::Color : QPrinter::GrayScale;
+    return {};
+}
+
+/// Where nothing was chosen: colour, unless the driver prints only grey.
+QPrinter::ColorMode defaultColourModeOf(const QString& printer)
+{
+    const auto driver = driverOf(printer);
+    return !driver || !*driver || (*driver)->color_device ? QPrinter::Color : QPrinter::GrayScale;
 }
 
 #pragma GCC diagnostic pop
@@ -186,6 +192,9 @@ public:
         add("sides", duplex == QPrinter::DuplexNone       ? "one-sided"
                      : duplex == QPrinter::DuplexLongSide ? "two-sided-long-edge"
                                                           : "two-sided-short-edge");
+        // Qt leaves the order to the program, and the print system takes it with the range of pages.
+        if (printer.pageOrder() == QPrinter::LastPageFirst)
+            add("outputorder", "reverse");
         const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
         for (qsizetype at = 0; at + 1 < chosen.size(); at += 2)
             add(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
@@ -201,7 +210,7 @@ public:
         if (!*driver || !(*driver)->color_device)
             return;
         add("print-color-mode", "color");
-        if (const auto choice = colourChoiceOf(**driver);
+        if (const auto choice = colourChoiceOf(**driver, QPrinter::Color);
             choice && !cupsGetOption(choice->option, m_count, m_options))
             add(choice->option, choice->choice);
     }
@@ -427,14 +436,24 @@ QPrinter& Printer::settings()
 
 void Printer::takeColourMode(bool propertiesShown)
 {
-    if (settings().outputFileName().isEmpty() && !settings().printerName().isEmpty())
-        settings().setColorMode(colourModeOf(settings(), propertiesShown));
+    QPrinter& printer = settings();
+    if (!printer.outputFileName().isEmpty() || printer.printerName().isEmpty())
+        return;
+    if (const auto shown = propertiesShown ? shownColourModeOf(printer) : std::nullopt)
+        m_colourChosen[printer.printerName()] = *shown;
+    printer.setColorMode(colourModeOf(printer.printerName()));
 }
 
-QString colourChoiceTextOf(const QString& printer)
+QPrinter::ColorMode Printer::colourModeOf(const QString& printer) const
+{
+    const auto chosen = m_colourChosen.find(printer);
+    return chosen != m_colourChosen.end() ? chosen->second : defaultColourModeOf(printer);
+}
+
+QString Printer::colourChoiceText(const QString& printer) const
 {
     const auto driver = driverOf(printer);
-    const auto choice = driver && *driver ? colourChoiceOf(**driver) : std::nullopt;
+    const auto choice = driver && *driver ? colourChoiceOf(**driver, colourModeOf(printer)) : std::nullopt;
     return choice ? choice->text : QString();
 }
 

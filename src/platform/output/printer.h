@@ -42,9 +42,13 @@ public:
     QPrinter& settings();
 
     /// For a printer, whose colour mode Qt's set-up dialog does not offer: the mode that the driver's colour
-    /// option had where the printer's properties were shown, else colour unless the driver prints only grey.
-    /// A PDF file keeps the mode chosen for it.
+    /// option had where the printer's properties were last shown, else colour unless the driver prints only
+    /// grey. A PDF file keeps the mode chosen for it.
     void takeColourMode(bool propertiesShown);
+
+    /// The text of the choice among the driver's options that gives the mode the printer prints in, where the
+    /// driver's default is the other; else empty. The printer's properties open on it.
+    QString colourChoiceText(const QString& printer) const;
 
     QString driverName();
 
@@ -57,10 +61,10 @@ public:
     void printToFile(const PrintJob& job, const QString& path);
 
 private:
-    std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
-};
+    QPrinter::ColorMode colourModeOf(const QString& printer) const;
 
-/// The text of the printer driver's own colour choice, where its default prints in grey; else empty.
-QString colourChoiceTextOf(const QString& printer);
+    std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
+    std::map<QString, QPrinter::ColorMode> m_colourChosen; ///< under each printer's properties, by its name
+};
 
 } // namespace morvek

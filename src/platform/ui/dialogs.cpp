@@ -39,11 +39,11 @@ private:
 
 /// What Qt's print set-up does. It opens the printer's properties on the printer's default paper and driver
 /// options, and applies those on OK where the properties stay closed. These show the paper last chosen and
-/// the colour that a colour printer prints in when they open, and what they showed then after a cancel in
-/// them.
+/// the colour that the printer prints in when they open, and what they showed then after a cancel in them.
 class SetUp : public QObject {
 public:
-    SetUp(QPrintDialog& dialog, const QPageSize& paper) : m_dialog(dialog), m_paper(paper)
+    SetUp(QPrintDialog& dialog, const Printer& printer, const QPageSize& paper)
+        : m_dialog(dialog), m_printer(printer), m_paper(paper)
     {
         dialog.installEventFilter(this);
     }
@@ -93,7 +93,7 @@ private:
         if (!properties.property(Shown).toBool()) {
             properties.setProperty(Shown, true);
             const auto* printers = m_dialog.findChild<QComboBox*>("printers");
-            const QString colour = printers ? colourChoiceTextOf(printers->currentText()) : QString();
+            const QString colour = printers ? m_printer.colourChoiceText(printers->currentText()) : QString();
             for (QComboBox* box : boxes) {
                 if (box->objectName() == "pageSizeCombo") {
                     for (int entry = box->count() - 1; entry >= 0; --entry) // the first of sizes alike
@@ -114,6 +114,7 @@ private:
     }
 
     const QPrintDialog& m_dialog;
+    const Printer& m_printer;
     const QPageSize m_paper;
     bool m_asked = false;
 };
@@ -151,7 +152,7 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
             if (auto* printers = dialog.findChild<QComboBox*>("printers"))
                 printers->setCurrentIndex(printers->count() - 1);
         });
-    const SetUp setUp(dialog, printer.settings().pageLayout().pageSize());
+    const SetUp setUp(dialog, printer, printer.settings().pageLayout().pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     setUp.keepPaper(printer.settings());
