@@ -1,5 +1,9 @@
 #include "platform/data/rich_text.h"
+#include "platform/output/text_document.h"
 #include "support/fixtures.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace morvek::test {
 namespace {
@@ -31,9 +35,46 @@ TEST(RichText, ReadsTheTextAndNothingElse)
         {R"(\pard\intbl\itap2 N1\nestcell N2\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"
          R"({\nonesttables\par}\pard\intbl\itap2 N3\nestcell N4\nestcell{\*\nesttableprops\trowd\nestrow}x)",
          "N1\tN2\t\nN3\tN4\t\nx"},
+        {R"({\loch\f0\i0\b0\*\cs7\cf0 Der ganze Absatz fehlt}\par Danach)", "Der ganze Absatz fehlt\nDanach"},
+        {R"(Gamma {\upr{[G]}{\*\ud{[\u915?]}}})", "Gamma [Γ]"},
     };
     for (const auto& [source, text] : cases)
         EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(source) + '}')), text) << source;
+}
+
+TEST(RichText, ShowsWhatSymbolFontsDraw)
+{
+    const char* const fonts = R"({\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;})"
+                              R"({\f3\fcharset2 Unbekannt;}{\f4\fnil Symbol;}})";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(\f0 Klicken Sie {\f1\'ae} OK. {\f1 a}-Wert, {\f1 D}x. Haken {\f2\'fc}, Punkt {\f2\'a7})",
+         "Klicken Sie → OK. α-Wert, Δx. Haken ✓, Punkt ▪"},
+        {R"({\f1 p r\'b2 \'b9 2\'b4\'b3}{\f1\u61623\'b7\u8364?\u945?})", "π ρ″ ≠ 2×≥•€α"},
+        {R"({\f2\'f0\'e8 J\'60}{\f2\'ff\'a0}{\f3 ab}{\f4 ab})", "⇨🡺 ☺♊����ab"},
+    };
+    for (const auto& [source, text] : cases)
+        EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(fonts) + source + '}')), text) << source;
+}
+
+TEST(RichText, NumbersTheParagraphsOfOldStyleListsThatDoNotWriteTheirNumbers)
+{
+    const char* const fonts = R"({\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}})";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(\fi-360\li720{\*\pn\pnlvlblt\pnf1\pnindent360{\pntxtb\'b7}}Erster Punkt\par Zweiter Punkt\par)"
+         R"(\pard Danach)",
+         "•\tErster Punkt\n•\tZweiter Punkt\nDanach"},
+        {R"({\pntext\f1\'b7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}Eins\par{\pntext\f1\'b7\tab}Zwei)",
+         "•\tEins\n•\tZwei"},
+        {R"({\*\pn\pnlvlbody\pndec\pnstart3{\pntxta .}}Drei\par Vier\par{\*\pn\pnlvlcont}weiter\par)"
+         R"({\*\pn\pnlvlbody\pndec{\pntxta .}}F\'fcnf\par\pard aus\par)"
+         R"({\*\pn\pnlvlbody\pnucrm{\pntxtb (}{\pntxta )}}a\par b\par c\par d)",
+         "3.\tDrei\n4.\tVier\nweiter\n5.\tFünf\naus\n(I)\ta\n(II)\tb\n(III)\tc\n(IV)\td"},
+        {R"({\*\pn\pnlvl1\pnucltr\pnstart26{\pntxta .}}Z\par{\*\pn\pnlvl2\pnlcrm{\pntxta )}}x\par y\par)"
+         R"({\*\pn\pnlvl1\pnucltr{\pntxta .}}AA\par{\*\pn\pnlvl2\pnlcrm{\pntxta )}}x)",
+         "Z.\tZ\ni)\tx\nii)\ty\nAA.\tAA\ni)\tx"},
+    };
+    for (const auto& [source, text] : cases)
+        EXPECT_EQ(plain(readRtf("{\\rtf1 " + QByteArray(fonts) + source + '}')), text) << source;
 }
 
 TEST(RichText, DecodesTheCharacterSetsOfWindowsAndTheMacintoshAndMarksThoseItCannot)
@@ -71,6 +112,43 @@ TEST(RichText, AGroupBeyondTheDeepestNestingEndsWhatItBegan)
                 ElementsAre(testing::AllOf(testing::Field(&TextRun::text, "fett noch fett"),
                                            testing::Field(&TextRun::style, CharacterStyle{.bold = true})),
                             testing::Field(&TextRun::text, " normal")));
+}
+
+/// One letter a character: ^ raised small, _ lowered small, + raised, - lowered, B bold, I italic, . plain.
+QString formatsShown(const QTextDocument& document)
+{
+    QString letters;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            const QChar letter = format.verticalAlignment() == QTextCharFormat::AlignSuperScript ? '^'
+                                 : format.verticalAlignment() == QTextCharFormat::AlignSubScript ? '_'
+                                 : format.baselineOffset() > 0                                   ? '+'
+                                 : format.baselineOffset() < 0                                   ? '-'
+                                 : format.fontWeight() == QFont::Bold                            ? 'B'
+                                 : format.fontItalic()                                           ? 'I'
+                                                                                                 : '.';
+            letters += QString(fragment.fragment().length(), letter);
+        }
+    return letters;
+}
+
+TEST(RichText, RaisesLowersAndStylesRunsAsWordProcessorsDo)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"(Fl\'e4che 12 m{\super 2}, H{\sub 2}O)", "Fläche 12 m2, H2O", "...........^..._."},
+        {R"(a{\up6 b}{\dn c}{\up6\up0 d}\super e\nosupersub f\sub g\plain h\super i\sub0 j)", "abcdefghij",
+         ".+-.^._.^."},
+        {R"({\rtlch\ab fett}{\rtlch\ai kursiv}{\rtlch\ab\ai\ab0 k}{\ab\b0\ltrch n}{\b\ab0\rtlch\ltrch b})"
+         R"({\rtlch\ab\plain n})",
+         "fettkursivknbn", "BBBBIIIIIII.B."},
+    };
+    for (const auto& [source, text, formats] : cases) {
+        QTextDocument document;
+        fillDocument(document, readRtf("{\\rtf1 " + QByteArray(source) + '}'), 1);
+        EXPECT_EQ(document.toPlainText(), text) << source;
+        EXPECT_EQ(formatsShown(document), formats) << source;
+    }
 }
 
 TEST(RichText, StylesEndWithTheirGroup)

@@ -1,6 +1,7 @@
 #include "platform/data/rich_text.h"
 
 #include "platform/data/code_pages.h"
+#include "platform/data/symbol_fonts.h"
 
 #include <QStringList>
 
@@ -49,6 +50,41 @@ const std::map<int, int> CodePageOfCharset{
 /// The character sets that a document can name by a word of their own, and their code pages.
 const std::map<std::string_view, int> CodePageOfCharacterSet{{"pc", 437}, {"pca", 850}, {"mac", 10000}};
 
+/// How an old-style list writes its numbers: '1', 'A', 'a', 'I' or 'i'.
+const std::map<std::string_view, char> ListNumberFormats{
+    {"pndec", '1'}, {"pnucltr", 'A'}, {"pnlcltr", 'a'}, {"pnucrm", 'I'}, {"pnlcrm", 'i'}};
+
+/// How a paragraph of an old-style list is numbered.
+struct ListNumbering {
+    enum class Kind { Bullet, Number, Continued };
+    Kind kind = Kind::Number;
+    int level = 10; ///< 1 to 9 in an outline; 10 for body text, which counts on its own
+    char format = '1';
+    int start = 1;
+    std::optional<int> font; ///< none: the paragraph's
+    QByteArray before;
+    QByteArray after;
+};
+
+QString numeral(int number, char format)
+{
+    static const std::pair<int, const char*> Romans[]{
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    QString text;
+    if ((format == 'I' || format == 'i') && number > 0 && number < 4000) {
+        for (const auto& [value, digits] : Romans)
+            for (; number >= value; number -= value)
+                text += digits;
+    } else if ((format == 'A' || format == 'a') && number > 0 && number < 100000) {
+        for (; number > 0; number = (number - 1) / 26)
+            text.prepend(QChar('A' + (number - 1) % 26));
+    } else {
+        return QString::number(number);
+    }
+    return format == 'i' || format == 'a' ? text.toLower() : text;
+}
+
 /// For a code page that Qt cannot decode: ASCII stands, and every other byte shows that it is unreadable.
 QString asciiOf(QByteArrayView bytes)
 {
@@ -93,7 +129,19 @@ public:
 
 private:
     /// `Optional` follows `\*`: the next word names a destination, which is skipped unless it is read here.
-    enum class Destination { Text, FontTable, ColourTable, NestedRow, Optional, Nowhere };
+    /// `Upr` holds a run written twice, whose ANSI form is skipped for its Unicode form.
+    enum class Destination {
+        Text,
+        FontTable,
+        ColourTable,
+        NestedRow,
+        Upr,
+        ListNumber,
+        ListTextBefore,
+        ListTextAfter,
+        Optional,
+        Nowhere
+    };
 
     /// What a group inherits, and what its end restores.
     struct State {
@@ -103,6 +151,10 @@ private:
         std::optional<int> font;
         int fallbackLength = 1; ///< characters that follow a Unicode escape for older readers
         bool hidden = false;
+        bool rightToLeft = false; ///< the associated bold and italic apply, not the others
+        bool associatedBold = false;
+        bool associatedItalic = false;
+        std::optional<ListNumbering> list;
     };
 
     struct Font {
@@ -136,6 +188,7 @@ private:
     void openGroup()
     {
         flushBytes();
+        m_atGroupStart = true;
         if (m_outer.size() < DeepestNesting)
             m_outer.push_back(m_state);
         else if (m_unrecordedGroups++ == 0)
@@ -154,6 +207,10 @@ private:
         } else if (m_outer.size() > 1) {
             m_state = std::move(m_outer.back());
             m_outer.pop_back();
+            if (m_outer.size() < m_listGroup) {
+                m_state.list = std::exchange(m_list, {});
+                m_listGroup = 0;
+            }
         } else {
             m_rest = {};
         }
@@ -173,13 +230,14 @@ private:
         if (word == "'")
             return addByte(char(QByteArrayView(take(2)).toInt(nullptr, 16)));
         flushBytes();
+        const bool opensGroup = std::exchange(m_atGroupStart, false);
         if (word == "bin")
             take(size_t(std::max(0, number.value_or(0))));
         else if (m_state.destination == Destination::Optional)
-            m_state.destination = word == "nesttableprops" ? Destination::NestedRow : Destination::Nowhere;
-        else if (word == "*" && m_state.destination == Destination::Text)
-            m_state.destination = Destination::Optional;
-        else if (word == "*" || GroupsWithoutText.contains(word))
+            m_state.destination = optionalDestination(word);
+        else if (word == "*")
+            markOptional(opensGroup);
+        else if (GroupsWithoutText.contains(word))
             m_state.destination = Destination::Nowhere;
         else if (m_state.destination == Destination::NestedRow && word == "nestrow")
             endParagraph(); // word processors end a nested row among its properties
@@ -187,10 +245,38 @@ private:
             defineFont(word, number.value_or(0));
         else if (m_state.destination == Destination::ColourTable)
             defineColour(word, number.value_or(0));
+        else if (m_state.destination == Destination::ListNumber)
+            defineListNumber(word, number.value_or(0));
         else if (m_state.destination == Destination::Text && !skipsFallback())
             obey(word, number);
         if (m_unrecordedGroups > 0)
             keepSharedState();
+    }
+
+    /// Only a `\*` that opens a group marks a destination; elsewhere it says that an unknown word after it
+    /// may be ignored, as every unknown word is.
+    void markOptional(bool opensGroup)
+    {
+        if (!opensGroup)
+            return;
+        const bool readable =
+            m_state.destination == Destination::Text || m_state.destination == Destination::Upr;
+        m_state.destination = readable ? Destination::Optional : Destination::Nowhere;
+    }
+
+    Destination optionalDestination(std::string_view word)
+    {
+        const Destination outer = m_outer.empty() ? Destination::Text : m_outer.back().destination;
+        if (word == "nesttableprops")
+            return Destination::NestedRow;
+        if (word == "ud" && outer == Destination::Upr)
+            return Destination::Text;
+        if (word == "pn" && outer == Destination::Text && m_unrecordedGroups == 0) {
+            m_list = {};
+            m_listGroup = m_outer.size();
+            return Destination::ListNumber;
+        }
+        return Destination::Nowhere;
     }
 
     static bool showsText(const State& state)
@@ -226,18 +312,39 @@ private:
             m_colours.back() |= quint32(number & 0xFF) << (word == "red" ? 16 : word == "green" ? 8 : 0);
     }
 
+    void defineListNumber(std::string_view word, int number)
+    {
+        using enum ListNumbering::Kind;
+        if (word == "pnlvlblt")
+            m_list.kind = Bullet;
+        else if (word == "pnlvlcont")
+            m_list.kind = Continued;
+        else if (word == "pnlvlbody" || word == "pnlvl")
+            m_list.kind = Number, m_list.level = word == "pnlvl" ? std::clamp(number, 1, 9) : 10;
+        else if (const auto format = ListNumberFormats.find(word); format != ListNumberFormats.end())
+            m_list.format = format->second;
+        else if (word == "pnstart")
+            m_list.start = number;
+        else if (word == "pnf")
+            m_list.font = number;
+        else if (word == "pntxtb" || word == "pntxta")
+            m_state.destination = word == "pntxtb" ? Destination::ListTextBefore : Destination::ListTextAfter;
+    }
+
     void obey(std::string_view word, std::optional<int> number)
     {
         if (const auto special = SpecialCharacters.find(word); special != SpecialCharacters.end()) {
             addText(QChar(special->second));
         } else if (word == "u") {
-            addText(QChar(char16_t(number.value_or(0))));
+            addCharacter(char16_t(number.value_or(0)));
             m_fallbackLeft = m_state.fallbackLength;
         } else if (ParagraphEnds.contains(word)) {
             endParagraph();
+        } else if (word == "pntext" || word == "listtext") {
+            m_paragraphWritesItsNumber = true;
         } else {
             setUpDocument(word, number.value_or(0));
-            styleCharacters(word, number.value_or(1));
+            styleCharacters(word, number);
             styleParagraph(word, std::clamp(number.value_or(0), -LongestLength, LongestLength));
         }
     }
@@ -256,15 +363,19 @@ private:
             m_defaultFont = number;
         else if (word == "uc")
             m_state.fallbackLength = number;
+        else if (word == "upr")
+            m_state.destination = Destination::Upr;
     }
 
-    void styleCharacters(std::string_view word, int number)
+    void styleCharacters(std::string_view word, std::optional<int> given)
     {
+        const int number = given.value_or(1);
         CharacterStyle& style = m_state.character;
         if (word == "plain") {
             style = {};
             m_state.font.reset();
             m_state.hidden = false;
+            m_state.rightToLeft = m_state.associatedBold = m_state.associatedItalic = false;
         } else if (word == "f") {
             m_state.font = number;
         } else if (word == "fs") {
@@ -273,6 +384,19 @@ private:
             style.bold = number != 0;
         } else if (word == "i") {
             style.italic = number != 0;
+        } else if (word == "ab") {
+            m_state.associatedBold = number != 0;
+        } else if (word == "ai") {
+            m_state.associatedItalic = number != 0;
+        } else if (word == "rtlch" || word == "ltrch") {
+            m_state.rightToLeft = word == "rtlch";
+        } else if (word == "super" || word == "sub" || word == "nosupersub") {
+            style.script = number == 0 || word == "nosupersub" ? Script::Normal
+                           : word == "super"                   ? Script::Super
+                                                               : Script::Sub;
+        } else if (word == "up" || word == "dn") {
+            const int halfPoints = std::clamp(given.value_or(6), 0, LargestHalfPoints);
+            style.raise = word == "up" ? halfPoints : -halfPoints;
         } else if (word == "ulnone" || Underlines.contains(word)) {
             style.underline = word != "ulnone" && number != 0;
         } else if (word == "cf") {
@@ -286,7 +410,7 @@ private:
     {
         ParagraphStyle& style = m_state.paragraph;
         if (word == "pard")
-            style = {};
+            style = {}, m_state.list.reset();
         else if (const auto alignment = Alignments.find(word); alignment != Alignments.end())
             style.alignment = alignment->second;
         else if (word == "li")
@@ -311,6 +435,11 @@ private:
             m_fonts[m_definedFont].name += QLatin1Char(byte);
         else if (m_state.destination == Destination::ColourTable && byte == ';')
             m_colours.push_back(0);
+        else if (m_state.destination == Destination::ListTextBefore)
+            m_list.before += byte;
+        else if (m_state.destination == Destination::ListTextAfter)
+            m_list.after += byte;
+        m_atGroupStart = false;
     }
 
     Font& currentFont() { return m_fonts[m_state.font.value_or(m_defaultFont)]; }
@@ -325,16 +454,48 @@ private:
         return ofFont != CodePageOfCharset.end() ? ofFont->second : m_codePage;
     }
 
+    QString decoded(const Font& font, const QByteArray& bytes)
+    {
+        if (font.charset == SymbolCharset) {
+            QString text;
+            for (const char byte : bytes)
+                text += symbolOf(font.name, uchar(byte));
+            return text;
+        }
+        const int codePage = codePageOf(font);
+        if (codePage != m_decodedCodePage)
+            m_decoder = decoderOfCodePage(m_decodedCodePage = codePage);
+        return m_decoder.isValid() ? m_decoder(bytes) : asciiOf(bytes);
+    }
+
     /// Bytes are decoded in runs, because a character may take more than one.
     void flushBytes()
     {
-        if (m_bytes.isEmpty())
-            return;
-        const int codePage = codePageOf(currentFont());
-        if (codePage != m_decodedCodePage)
-            m_decoder = decoderOfCodePage(m_decodedCodePage = codePage);
-        const QByteArray bytes = std::exchange(m_bytes, {});
-        addText(m_decoder.isValid() ? m_decoder(bytes) : asciiOf(bytes));
+        if (!m_bytes.isEmpty())
+            addText(decoded(currentFont(), std::exchange(m_bytes, {})));
+    }
+
+    /// In a symbol font, word processors write a code of the font, or the code plus U+F000.
+    void addCharacter(char16_t character)
+    {
+        const char16_t code = character >= 0xF000 && character <= 0xF0FF ? character - 0xF000 : character;
+        if (currentFont().charset == SymbolCharset && code < 0x100)
+            addText(symbolOf(currentFont().name, uchar(code)));
+        else
+            addText(QChar(character));
+    }
+
+    /// Symbol fonts are not on every machine: what they draw is shown in the program's font.
+    CharacterStyle styleIn(const Font& font) const
+    {
+        CharacterStyle style = m_state.character;
+        if (m_state.rightToLeft) {
+            style.bold = m_state.associatedBold;
+            style.italic = m_state.associatedItalic;
+        }
+        if (font.charset != SymbolCharset)
+            style.font = font.name;
+        return style;
     }
 
     void addText(QString text)
@@ -342,21 +503,46 @@ private:
         if (m_state.hidden)
             return;
         text.removeIf([](QChar c) { return c < u' ' && c != u'\t'; });
-
-        // Symbol fonts are not on every machine; word processors use them for the bullets of lists.
-        CharacterStyle style = m_state.character;
-        if (currentFont().charset == SymbolCharset)
-            text.replace(u'·', u'•').replace(u'\uF0B7', u'•');
-        else
-            style.font = currentFont().name;
-
+        const CharacterStyle style = styleIn(currentFont());
         if (m_runs.empty() || m_runs.back().style != style)
             m_runs.push_back({{}, style});
         m_runs.back().text += text;
     }
 
+    /// Old-style lists write each paragraph's number as text for older readers; where it is missing, it is
+    /// made here.
+    void numberParagraph()
+    {
+        using enum ListNumbering::Kind;
+        const bool written = std::exchange(m_paragraphWritesItsNumber, false);
+        if (!m_state.list) {
+            m_listNumbers.clear();
+            return;
+        }
+        const ListNumbering& list = *m_state.list;
+        QString number = list.kind == Bullet && list.before.isEmpty() ? "•" : "";
+        if (list.kind == Number) {
+            const auto counted = m_listNumbers.find(list.level);
+            const int next = counted != m_listNumbers.end() ? counted->second : list.start;
+            m_listNumbers.erase(m_listNumbers.upper_bound(list.level), m_listNumbers.end());
+            m_listNumbers[list.level] = next + 1;
+            number = numeral(next, list.format);
+        }
+        if (written || list.kind == Continued || m_state.hidden)
+            return;
+        const Font& font = list.font ? m_fonts[*list.font] : currentFont();
+        const CharacterStyle style = m_runs.empty() ? styleIn(font) : [&] {
+            CharacterStyle first = m_runs.front().style;
+            first.font = styleIn(font).font;
+            return first;
+        }();
+        m_runs.insert(m_runs.begin(),
+                      {decoded(font, list.before) + number + decoded(font, list.after) + '\t', style});
+    }
+
     void endParagraph()
     {
+        numberParagraph();
         if (m_runs.empty())
             addText({}); // an empty line is as high as its font
         m_text.push_back({std::exchange(m_runs, {}), m_state.paragraph});
@@ -369,6 +555,12 @@ private:
     State m_sharedState;      ///< of every group beyond the deepest nesting
     size_t m_hidingGroup = 0; ///< the one of those groups, counted from 1, whose end shows text again
     int m_fallbackLeft = 0;
+    bool m_atGroupStart = false;
+
+    ListNumbering m_list;             ///< being read
+    size_t m_listGroup = 0;           ///< the depth of the group that defines it; 0 when none does
+    std::map<int, int> m_listNumbers; ///< the next number of each level of the list
+    bool m_paragraphWritesItsNumber = false;
 
     std::map<int, Font> m_fonts;
     int m_definedFont = 0;

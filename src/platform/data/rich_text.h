@@ -7,6 +7,9 @@
 
 namespace morvek {
 
+/// Smaller text above or below the line.
+enum class Script { Normal, Super, Sub };
+
 struct CharacterStyle {
     QString font; ///< empty: the program's font
     int halfPoints = 24;
@@ -14,6 +17,8 @@ struct CharacterStyle {
     bool italic = false;
     bool underline = false;
     quint32 rgb = 0x000000;
+    Script script = Script::Normal;
+    int raise = 0; ///< half-points above the baseline, negative below, in the same size
 
     bool operator==(const CharacterStyle&) const = default;
 };

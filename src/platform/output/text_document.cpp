@@ -18,6 +18,11 @@ QTextCharFormat formatOf(const CharacterStyle& style, double pixelsPerTwip)
     format.setFontItalic(style.italic);
     format.setFontUnderline(style.underline);
     format.setForeground(QColor(style.rgb));
+    if (style.script != Script::Normal)
+        format.setVerticalAlignment(style.script == Script::Super ? QTextCharFormat::AlignSuperScript
+                                                                  : QTextCharFormat::AlignSubScript);
+    if (style.raise != 0)
+        format.setBaselineOffset(100.0 * style.raise / style.halfPoints); // in percent of the font's height
     return format;
 }
 
