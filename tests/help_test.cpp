@@ -2,7 +2,12 @@
 #include "support/fixtures.h"
 #include "windows/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTest>
 #include <QTextBlock>
+
+#include <condition_variable>
+#include <thread>
 
 namespace morvek::test {
 namespace {
@@ -76,6 +81,35 @@ TEST_F(Help, EnterWalksThroughTheHitsAndStartsAgain)
         }
         EXPECT_THAT(hits, ElementsAre(9, 13, -1, 9));
         EXPECT_EQ(text().toPlainText(), "Tor Stadttor\nTORweg.");
+    });
+}
+
+// Qt's layout of a text without pages stops answering at a line that crosses 2^23 pixels.
+TEST_F(Help, AManualTallerThanOnePageOfQtsLayoutShowsItsEndAndKeepsItsPlace)
+{
+    QByteArray manual = R"({\rtf1\pard\sa14400 )";
+    for (int paragraph = 0; paragraph < 8000; ++paragraph)
+        manual += "Absatz " + QByteArray::number(paragraph) + R"(\par )";
+    writeFile(folder.filePath("Hilfe.rtf"), manual + "Die Software}");
+
+    const std::jthread watchdog([](std::stop_token stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(60), [] { return false; });
+        if (!stop.stop_requested()) {
+            std::fputs("The help window stopped answering.\n", stderr);
+            std::abort();
+        }
+    });
+    inHelp([&] {
+        user.pick("cboSuchen", "Die Software");
+        QTest::qWait(100);
+        EXPECT_EQ(selected(), "Die Software");
+        EXPECT_GT(text().document()->documentLayout()->blockBoundingRect(text().textCursor().block()).top(),
+                  1 << 23);
+        user.find("formHilfe").resize(user.find("formHilfe").size() - QSize(100, 100));
+        QTest::qWait(100);
+        EXPECT_EQ(text().cursorForPosition({0, 0}).block().text(), "Die Software");
     });
 }
 

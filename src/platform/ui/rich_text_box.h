@@ -27,7 +27,13 @@ public:
     /// Of the selection, or of the whole text if nothing is selected.
     PrintJob printJob() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void scrollTo(int position);
+    void keepPages();
+
     RichText m_text;
 };
 
