@@ -39,11 +39,13 @@ void RichTextBox::setRichText(RichText text)
 // stays within the first page. Then the box goes back to the same place in the text.
 void RichTextBox::resizeEvent(QResizeEvent* event)
 {
-    const int top = cursorForPosition({0, 0}).position();
+    const bool scrolled = verticalScrollBar()->value() > 0;
+    const int top = scrolled ? cursorForPosition({0, 0}).position() : 0;
     verticalScrollBar()->setValue(0);
     Control<QTextEdit>::resizeEvent(event);
     keepPages();
-    scrollTo(top);
+    if (scrolled)
+        scrollTo(top);
 }
 
 // Laid out anew, the text may take or drop a scroll bar, for whose width the box sets the pages aside again.
