@@ -319,9 +319,10 @@ private:
             m_list.kind = Bullet;
         else if (word == "pnlvlcont")
             m_list.kind = Continued;
-        else if (word == "pnlvlbody" || word == "pnlvl")
-            m_list.kind = Number, m_list.level = word == "pnlvl" ? std::clamp(number, 1, 9) : 10;
-        else if (const auto format = ListNumberFormats.find(word); format != ListNumberFormats.end())
+        else if (word == "pnlvlbody" || word == "pnlvl") {
+            m_list.kind = Number;
+            m_list.level = word == "pnlvl" ? std::clamp(number, 1, 9) : 10;
+        } else if (const auto format = ListNumberFormats.find(word); format != ListNumberFormats.end())
             m_list.format = format->second;
         else if (word == "pnstart")
             m_list.start = number;
@@ -409,9 +410,10 @@ private:
     void styleParagraph(std::string_view word, int length)
     {
         ParagraphStyle& style = m_state.paragraph;
-        if (word == "pard")
-            style = {}, m_state.list.reset();
-        else if (const auto alignment = Alignments.find(word); alignment != Alignments.end())
+        if (word == "pard") {
+            style = {};
+            m_state.list.reset();
+        } else if (const auto alignment = Alignments.find(word); alignment != Alignments.end())
             style.alignment = alignment->second;
         else if (word == "li")
             style.leftIndent = std::max(0, length);
