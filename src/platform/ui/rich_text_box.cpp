@@ -49,8 +49,12 @@ void RichTextBox::resizeEvent(QResizeEvent* event)
 }
 
 // Laid out anew, the text may take or drop a scroll bar, for whose width the box sets the pages aside again.
+// Until the box is shown it has no width. Qt then lays out only the start of the text, but on pages it would
+// lay out all of it, in vain, since the box lays the text out anew when it is shown.
 void RichTextBox::keepPages()
 {
+    if (document()->pageSize().width() <= 0)
+        return;
     for (int tries = 0; tries < 3 && document()->pageSize().height() != PageHeight; ++tries)
         document()->setPageSize({document()->pageSize().width(), PageHeight});
 }
