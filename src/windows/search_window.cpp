@@ -1,6 +1,5 @@
 #include "windows/search_window.h"
 
-#include "platform/data/error.h"
 #include "platform/data/numbers.h"
 
 namespace morvek {
@@ -50,15 +49,11 @@ SearchTable FormAccess::openTable(const ProgramFolder& folder)
     for (const RowDesign& row : RowDesigns)
         fields << row.field;
     const Hourglass hourglass;
-    const QString file = folder.file("Suchtabelle.mdb");
-    SearchTable table(file, "Tabelle", fields);
-    // The rows are searched as texts, and a register number is a whole number: a field of another kind is
-    // taken for one whose type is damaged, as its values would be shown as what they are not.
-    const auto wholeNumber = [](const Value& id) { return id.number && isWhole(*id.number); };
-    const auto text = [](const Value& value) { return !value.numeric; };
-    if (!table.all("ID", wholeNumber) ||
-        !std::ranges::all_of(RowDesigns, [&](const RowDesign& row) { return table.all(row.field, text); }))
-        throw Error::reading(file, "Sie ist beschädigt oder keine Access-Datenbank.");
+    SearchTable table(folder.file("Suchtabelle.mdb"), "Tabelle", fields);
+    // The rows are searched as texts, and a register number is a whole number.
+    table.expectEvery("ID", [](const Value& id) { return id.number && isWhole(*id.number); });
+    for (const RowDesign& row : RowDesigns)
+        table.expectEvery(row.field, [](const Value& value) { return !value.numeric; });
     return table;
 }
 

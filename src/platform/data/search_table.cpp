@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 
@@ -176,6 +177,7 @@ SearchTable::SearchTable(const QString& path, const QString& table, const QStrin
     }
 
     auto records = std::make_shared<Records>();
+    records->file = file;
     for (std::future<Records>& share : shares) {
         Records part = share.get();
         if (!records->columns.isEmpty() && part.size != records->size)
@@ -259,6 +261,12 @@ SearchTable::Records SearchTable::read(const QString& file, const QString& table
 Value SearchTable::value(const QString& field) const
 {
     return atEnd() ? Value() : column(field)[m_current];
+}
+
+void SearchTable::expectEvery(const QString& field, const std::function<bool(const Value&)>& wanted) const
+{
+    if (!std::ranges::all_of(column(field).values, wanted))
+        throw Error::reading(m_records->file, Damaged);
 }
 
 void SearchTable::find(const QString& field, const std::function<bool(const Value&)>& wanted)

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <memory>
 
 namespace morvek {
@@ -32,14 +31,13 @@ public:
     /// Moves on to the first record, the current one included, whose value is `wanted`.
     void find(const QString& field, const std::function<bool(const Value&)>& wanted);
 
-    /// Whether every record's value is `wanted`.
-    bool all(const QString& field, const std::function<bool(const Value&)>& wanted) const
-    {
-        return std::ranges::all_of(column(field).values, wanted);
-    }
+    /// Throws as for a damaged file unless every record's value is `wanted`: a field of another kind than
+    /// its values must have would show them as what they are not.
+    void expectEvery(const QString& field, const std::function<bool(const Value&)>& wanted) const;
 
 private:
     struct Records {
+        QString file;                   ///< as found
         QHash<QString, Column> columns; ///< by the field's name in lower case
         RecordIndex size = 0;
     };
