@@ -149,9 +149,8 @@ std::optional<ColourChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMo
 
 /// The mode that the driver's colour option had where the printer's properties were shown; none where the
 /// driver has no such option.
-std::optional<QPrinter::ColorMode> shownColourModeOf(QPrinter& printer)
+std::optional<QPrinter::ColorMode> shownColourModeOf(QPrinter& printer, const std::optional<Driver>& driver)
 {
-    const auto driver = driverOf(printer.printerName());
     const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
     for (const char* keyword : ColourOptions)
         if (const ppd_option_t* const option =
@@ -167,9 +166,8 @@ std::optional<QPrinter::ColorMode> shownColourModeOf(QPrinter& printer)
 }
 
 /// Where nothing was chosen: colour, unless the driver prints only grey.
-QPrinter::ColorMode defaultColourModeOf(const QString& printer)
+QPrinter::ColorMode defaultColourModeOf(const std::optional<Driver>& driver)
 {
-    const auto driver = driverOf(printer);
     return !driver || !*driver || (*driver)->color_device ? QPrinter::Color : QPrinter::GrayScale;
 }
 
@@ -321,6 +319,12 @@ QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, Copies copies,
     return pdf;
 }
 
+void writePdf(const PrintJob& job, const QPrinter& settings, const QString& path, Copies copies)
+{
+    writeFile(path, pdfOf(job, settings, copies,
+                          [&](const QString& reason) { return Error::writing(path, reason); }));
+}
+
 /// Hands the document to the print system in one request, so that no job is made of a document that has not
 /// arrived whole.
 void submit(QPrinter& printer, QPageLayout::Orientation orientation, const QByteArray& pdf)
@@ -437,23 +441,21 @@ QPrinter& Printer::settings()
 void Printer::takeColourMode(bool propertiesShown)
 {
     QPrinter& printer = settings();
-    if (!printer.outputFileName().isEmpty() || printer.printerName().isEmpty())
+    const QString name = printer.printerName();
+    if (!printer.outputFileName().isEmpty() || name.isEmpty())
         return;
-    if (const auto shown = propertiesShown ? shownColourModeOf(printer) : std::nullopt)
-        m_colourChosen[printer.printerName()] = *shown;
-    printer.setColorMode(colourModeOf(printer.printerName()));
-}
-
-QPrinter::ColorMode Printer::colourModeOf(const QString& printer) const
-{
-    const auto chosen = m_colourChosen.find(printer);
-    return chosen != m_colourChosen.end() ? chosen->second : defaultColourModeOf(printer);
+    const auto driver = driverOf(name);
+    if (const auto shown = propertiesShown ? shownColourModeOf(printer, driver) : std::nullopt)
+        m_colourChosen[name] = *shown;
+    printer.setColorMode(m_colourChosen.value(name, defaultColourModeOf(driver)));
 }
 
 QString Printer::colourChoiceText(const QString& printer) const
 {
     const auto driver = driverOf(printer);
-    const auto choice = driver && *driver ? colourChoiceOf(**driver, colourModeOf(printer)) : std::nullopt;
+    if (!driver || !*driver)
+        return {};
+    const auto choice = colourChoiceOf(**driver, m_colourChosen.value(printer, defaultColourModeOf(driver)));
     return choice ? choice->text : QString();
 }
 
@@ -470,8 +472,7 @@ void Printer::print(const PrintJob& job)
 {
     QPrinter& printer = settings();
     if (const QString path = printer.outputFileName(); !path.isEmpty())
-        return writeFile(path, pdfOf(job, printer, Copies::AsChosen,
-                                     [&](const QString& reason) { return Error::writing(path, reason); }));
+        return writePdf(job, printer, path, Copies::AsChosen);
     if (printer.printerName().isEmpty())
         throw Error::printing("Es ist kein Drucker eingerichtet.");
 
@@ -481,8 +482,7 @@ void Printer::print(const PrintJob& job)
 
 void Printer::printToFile(const PrintJob& job, const QString& path)
 {
-    writeFile(path, pdfOf(job, settings(), Copies::One,
-                          [&](const QString& reason) { return Error::writing(path, reason); }));
+    writePdf(job, settings(), path, Copies::One);
 }
 
 } // namespace morvek

@@ -3,6 +3,7 @@
 #include "platform/data/rich_text.h"
 #include "platform/map/drawing.h"
 
+#include <QHash>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -61,10 +62,8 @@ public:
     void printToFile(const PrintJob& job, const QString& path);
 
 private:
-    QPrinter::ColorMode colourModeOf(const QString& printer) const;
-
     std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
-    std::map<QString, QPrinter::ColorMode> m_colourChosen; ///< under each printer's properties, by its name
+    QHash<QString, QPrinter::ColorMode> m_colourChosen; ///< under each printer's properties, by its name
 };
 
 } // namespace morvek
