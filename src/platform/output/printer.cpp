@@ -332,7 +332,6 @@ void submit(QPrinter& printer, QPageLayout::Orientation orientation, const QByte
     const Connection connection;
     if (!connection)
         throw Error::printing("Das Drucksystem ist nicht zu erreichen.");
-    connection.expectAnswer(); // before Qt asks it for the printer's properties
     const QByteArray name = printer.printerName().toUtf8(), resource = "/printers/" + name;
     const JobOptions options(printer, orientation);
 
