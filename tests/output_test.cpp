@@ -919,37 +919,34 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
     const QStringList whole = pagesOf(file("alle.pdf"));
     ASSERT_EQ(whole, QStringList({"Absatz 1", "Absatz 51", "Absatz 101"}));
 
-    const std::pair<PageChoice, std::vector<int>> cases[] = {
-        {{.from = 2, .to = 3}, {1, 2}},
-        {{.from = 2, .to = 2}, {1}},
-        {{.from = 2, .to = 9}, {1, 2}},
-        {{.reverse = true}, {2, 1, 0}},
-        {{.from = 1, .to = 2, .reverse = true}, {1, 0}},
-        {{.copies = 2}, {0, 1, 2, 0, 1, 2}},
-        {{.copies = 2, .collate = false}, {0, 0, 1, 1, 2, 2}},
-        {{.from = 2, .to = 3, .reverse = true, .copies = 2, .collate = false}, {2, 2, 1, 1}},
+    // A printer takes the range and the order from the print system, whose driver makes a PDF here.
+    const PrintServer server(true, {}, {{"PDF", genericPdf()}});
+    const struct {
+        QString printer; ///< none: into a file
+        PageChoice choice;
+        std::vector<int> pages;
+    } cases[] = {
+        {{}, {.from = 2, .to = 3}, {1, 2}},
+        {{}, {.from = 2, .to = 2}, {1}},
+        {{}, {.from = 2, .to = 9}, {1, 2}},
+        {{}, {.reverse = true}, {2, 1, 0}},
+        {{}, {.from = 1, .to = 2, .reverse = true}, {1, 0}},
+        {{}, {.copies = 2}, {0, 1, 2, 0, 1, 2}},
+        {{}, {.copies = 2, .collate = false}, {0, 0, 1, 1, 2, 2}},
+        {{}, {.from = 2, .to = 3, .reverse = true, .copies = 2, .collate = false}, {2, 2, 1, 1}},
+        {"PDF", {.from = 2, .to = 3}, {1, 2}},
+        {"PDF", {.reverse = true}, {2, 1, 0}},
+        {"PDF", {.from = 1, .to = 2, .reverse = true}, {1, 0}},
     };
-    for (int number = 0; const auto& [choice, pages] : cases) {
-        const QString name = QString("hilfe%1.pdf").arg(++number);
+    for (int number = 0; const auto& [printer, choice, pages] : cases) {
+        const QString name = printer.isEmpty() ? QString("hilfe%1.pdf").arg(++number) : printer;
         setUp(name, choice);
         printHelp(Qt::Key_Return);
         QStringList expected;
         for (const int page : pages)
             expected << whole[page];
-        EXPECT_EQ(pagesOf(file(name)), expected) << number;
-    }
-
-    // A printer takes the range and the order from the print system, whose driver makes a PDF here.
-    const PrintServer server(true, {}, {{"PDF", genericPdf()}});
-    for (const auto& [choice, pages] : {std::pair<PageChoice, std::vector<int>>{{.from = 2, .to = 3}, {1, 2}},
-                                        {{.reverse = true}, {2, 1, 0}},
-                                        {{.from = 1, .to = 2, .reverse = true}, {1, 0}}}) {
-        setUp("PDF", choice);
-        printHelp(Qt::Key_Return);
-        QStringList expected;
-        for (const int page : pages)
-            expected << whole[page];
-        EXPECT_EQ(pagesOf(server.output("PDF")), expected) << choice.from << " " << choice.reverse;
+        EXPECT_EQ(pagesOf(printer.isEmpty() ? file(name) : server.output(printer)), expected)
+            << qPrintable(name) << " " << choice.from << " " << choice.reverse;
     }
 
     // The map and the window images are one page each.
