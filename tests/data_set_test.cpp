@@ -102,7 +102,8 @@ TEST_F(DataSetTest, DeletedRecordsAndBlankNumbersDoNotCount)
     EXPECT_FALSE(data.Records().CalculateStatistics("Name"));
 
     const Column& numbers = *data.Records().column("Zahl");
-    EXPECT_FALSE(numbers[0].matches(Value::wanted("")));
+    EXPECT_TRUE(numbers[0].matches(Value::wanted("")));
+    EXPECT_FALSE(numbers[0].matches(Value::wanted("0")));
     EXPECT_TRUE(numbers[1].matches(Value::wanted("2")));
     EXPECT_EQ(numbers[2].text, "7,5");
     EXPECT_TRUE(numbers[2].matches(Value::wanted("7,50")));

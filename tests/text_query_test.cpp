@@ -47,26 +47,31 @@ TEST_F(TextQueries, RowsTakenFromTheTableAreDrawnOneAboveTheOther)
 
 TEST_F(TextQueries, AValueThatHousesHoldIsDrawnAsItStands)
 {
-    user.identify(house(3));
-    user.clickRow("GebZus3");
-    user.pick("cbo1600Abfrage", "1 Abfrage");
-    user.click("txt1600Spaltenname1");
     const struct {
-        const char* typed;
+        int chosen;
+        const char* field;
+        const char* typed; ///< nothing: as the table gave it
         const char* drawn;
         std::vector<Rgb> colours;
     } cases[] = {
-        {"wüster Platz", "wüster Platz", {Water, Water, Water, Red}}, // as the table gave it
-        {"Wüster Platz", "Wüster Platz", {Water, Red, Water, Water}},
-        {"wüster platz", "Wüster platz", {Water, Water, Water, Water}},
+        {3, "GebZus3", nullptr, "wüster Platz", {Water, Water, Water, Red}},
+        {3, "GebZus3", "Wüster Platz", "Wüster Platz", {Water, Red, Water, Water}},
+        {3, "GebZus3", "wüster platz", "Wüster platz", {Water, Water, Water, Water}},
+        {0, "GebZus3", nullptr, "", {Red, Water, Red, Water}},
+        {3, "Keller", nullptr, "", {Water, Water, Water, Red}}, // a blank number
+        {2, "Keller", nullptr, "2", {Red, Water, Red, Water}},  // also 2.00
     };
-    for (const auto& [typed, drawn, colours] : cases) {
-        if (user.text("txt1600Abfrage1") != typed)
+    for (const auto& [chosen, field, typed, drawn, colours] : cases) {
+        user.identify(house(chosen));
+        user.clickRow(field);
+        user.pick("cbo1600Abfrage", "1 Abfrage");
+        user.click("txt1600Spaltenname1");
+        if (typed)
             user.fill("txt1600Abfrage1", typed);
         user.click("cmd1600Abfrage1");
-        EXPECT_THAT(houseColours(user, 4), testing::ElementsAreArray(colours)) << typed;
+        EXPECT_THAT(houseColours(user, 4), testing::ElementsAreArray(colours)) << field << ' ' << drawn;
         EXPECT_EQ(user.text("txt1600Abfrage1") + '|' + user.text("chkLayer0"),
-                  QString(drawn) + "|GebZus3: " + drawn);
+                  QString(drawn) + '|' + field + ": " + drawn);
     }
 }
 

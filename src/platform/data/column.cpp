@@ -25,8 +25,9 @@ bool Value::matches(const Value& wanted) const
 {
     if (!numeric)
         return text == wanted.text;
-    // The text counts too: it is what a query copies from the table, and it may have lost some digits.
-    return number && (number == wanted.number || text == wanted.text);
+    // The text counts too: it is what a query copies from the table, and it may have lost some digits. A
+    // blank number has no text, so it matches only a blank.
+    return text == wanted.text || (number && number == wanted.number);
 }
 
 void ColumnBuilder::add(QByteArrayView stored)

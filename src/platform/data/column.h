@@ -25,7 +25,7 @@ struct Value {
     /// Something to look for, from a theme or from the user.
     static Value wanted(const QString& text);
 
-    /// Texts match exactly and numbers by value, so 2.00 matches "2".
+    /// Texts match exactly and numbers by value, so 2.00 matches "2"; a blank number matches a blank.
     bool matches(const Value& wanted) const;
 };
 
