@@ -87,6 +87,25 @@ QRectF centredOn(const QPaintDevice& page, double aspect, double widest)
 /// one for them, unchanged since Qt 4.2.
 constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+QStringList cupsOptionsOf(const QPrinter& printer)
+{
+    return printer.printEngine()->property(CupsOptions).toStringList();
+}
+
+/// The value of one of those, if it is named.
+std::optional<QString> cupsOptionOf(const QPrinter& printer, QStringView name)
+{
+    const QStringList options = cupsOptionsOf(printer);
+    for (qsizetype at = 0; at + 1 < options.size(); at += 2)
+        if (options[at] == name)
+            return options[at + 1];
+    return {};
+}
+
+/// Those that choose pages: the program lays the pages out itself, since a queue without driver runs no
+/// filter that would.
+constexpr std::array<QStringView, 2> PageOptions{u"page-ranges", u"page-set"};
+
 /// Keywords of the driver options that choose between colour and grey, and words of their grey choices.
 constexpr std::array ColourOptions{"ColorModel", "ColorMode"};
 constexpr std::array GreyWords{"gray", "grey", "mono", "black"};
@@ -126,14 +145,9 @@ bool isGrey(const QByteArray& choice)
     return std::ranges::any_of(GreyWords, [&](const char* word) { return choice.toLower().contains(word); });
 }
 
-struct ColourChoice {
-    QByteArray option, choice;
-    QString text; ///< as the printer's properties show it
-};
-
-/// The driver's own choice of `mode`, where its default is the other. A job's "print-color-mode" alone does
-/// not reach such a driver: CUPS derives only grey choices from it.
-std::optional<ColourChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMode mode)
+/// The driver's own choice of `mode`, where its default is the other. A job's "print-color-mode" does not
+/// reach such a driver: CUPS derives only grey choices from it.
+std::optional<Printer::DriverChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMode mode)
 {
     const bool grey = mode == QPrinter::GrayScale;
     for (const char* keyword : ColourOptions) {
@@ -142,25 +156,23 @@ std::optional<ColourChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMo
             continue;
         for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices))
             if (isGrey(choice.choice) == grey)
-                return ColourChoice{keyword, choice.choice, QString::fromUtf8(choice.text)};
+                return Printer::DriverChoice{keyword, choice.choice};
     }
     return {};
 }
 
 /// The mode that the driver's colour option had where the printer's properties were shown; none where the
 /// driver has no such option.
-std::optional<QPrinter::ColorMode> shownColourModeOf(QPrinter& printer, const std::optional<Driver>& driver)
+std::optional<QPrinter::ColorMode> shownColourModeOf(const QPrinter& printer,
+                                                     const std::optional<Driver>& driver)
 {
-    const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
     for (const char* keyword : ColourOptions)
         if (const ppd_option_t* const option =
                 driver && *driver ? ppdFindOption(driver->get(), keyword) : nullptr) {
             // Qt names only the options that differ from the driver's defaults.
-            const qsizetype at = chosen.indexOf(keyword);
-            const bool named = at >= 0 && at % 2 == 0 && at + 1 < chosen.size();
-            return isGrey(named ? chosen[at + 1].toUtf8() : QByteArray(option->defchoice))
-                       ? QPrinter::GrayScale
-                       : QPrinter::Color;
+            const auto chosen = cupsOptionOf(printer, QString::fromLatin1(keyword));
+            return isGrey(chosen ? chosen->toUtf8() : QByteArray(option->defchoice)) ? QPrinter::GrayScale
+                                                                                     : QPrinter::Color;
         }
     return {};
 }
@@ -173,7 +185,8 @@ QPrinter::ColorMode defaultColourModeOf(const std::optional<Driver>& driver)
 
 #pragma GCC diagnostic pop
 
-/// What Qt's own engine asks of CUPS with a job, and colour on a colour printer unless the grey was chosen.
+/// What Qt's own engine asks of CUPS with a job but the pages, and on a colour printer the driver's colour
+/// choice unless grey was chosen.
 class JobOptions {
 public:
     JobOptions(QPrinter& printer, QPageLayout::Orientation orientation)
@@ -190,12 +203,10 @@ public:
         add("sides", duplex == QPrinter::DuplexNone       ? "one-sided"
                      : duplex == QPrinter::DuplexLongSide ? "two-sided-long-edge"
                                                           : "two-sided-short-edge");
-        // Qt leaves the order to the program, and the print system takes it with the range of pages.
-        if (printer.pageOrder() == QPrinter::LastPageFirst)
-            add("outputorder", "reverse");
-        const QStringList chosen = printer.printEngine()->property(CupsOptions).toStringList();
+        const QStringList chosen = cupsOptionsOf(printer);
         for (qsizetype at = 0; at + 1 < chosen.size(); at += 2)
-            add(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
+            if (std::ranges::find(PageOptions, chosen[at]) == PageOptions.end())
+                add(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
 
         if (printer.colorMode() != QPrinter::Color)
             return;
@@ -207,7 +218,8 @@ public:
                     .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
         if (!*driver || !(*driver)->color_device)
             return;
-        add("print-color-mode", "color");
+        // The driver's options decide the colour, in its own words; "print-color-mode" would only contradict
+        // a choice that CUPS cannot read.
         if (const auto choice = colourChoiceOf(**driver, QPrinter::Color);
             choice && !cupsGetOption(choice->option, m_count, m_options))
             add(choice->option, choice->choice);
@@ -229,27 +241,31 @@ private:
     cups_option_t* m_options = nullptr;
 };
 
-/// Which pages a PDF holds, how often and in which order.
-enum class Copies {
-    One,      ///< every page once, in order: a printer takes the set-up's choices itself
-    AsChosen, ///< the range, copies and order that the set-up chose for its PDF file
+/// Where a PDF goes, which decides which of the set-up's choices it takes itself.
+enum class Destination {
+    Folder,  ///< the print window's file: every page once, in order
+    Printer, ///< the range, page set and order, once: the print system makes the copies
+    File,    ///< the range, order and copies that the set-up chose for its PDF file
 };
 
 /// The numbers of the pages, from 0.
-std::vector<int> numbersOf(int count, const QPrinter& settings, Copies copies)
+std::vector<int> numbersOf(int count, const QPrinter& settings, Destination destination)
 {
-    int first = 1, last = count;
-    if (copies == Copies::AsChosen && settings.printRange() == QPrinter::PageRange) {
-        first = std::max(first, settings.fromPage());
-        last = std::min(last, settings.toPage());
-    }
+    const bool chosen = destination != Destination::Folder;
+    const QPageRanges range =
+        chosen && settings.printRange() == QPrinter::PageRange ? settings.pageRanges() : QPageRanges();
+    const QString set =
+        destination == Destination::Printer ? cupsOptionOf(settings, u"page-set").value_or("") : "";
     std::vector<int> once;
-    for (int page = first; page <= last; ++page)
-        once.push_back(page - 1);
-    if (copies == Copies::One)
+    for (int page = 1; page <= count; ++page)
+        if ((range.isEmpty() || range.contains(page)) && set != (page % 2 ? "even" : "odd"))
+            once.push_back(page - 1);
+    if (!chosen)
         return once;
     if (settings.pageOrder() == QPrinter::LastPageFirst)
         std::ranges::reverse(once);
+    if (destination == Destination::Printer)
+        return once;
     std::vector<int> numbers;
     for (const int page : once)
         for (int copy = 0; copy < (settings.collateCopies() ? 1 : settings.copyCount()); ++copy)
@@ -259,18 +275,22 @@ std::vector<int> numbersOf(int count, const QPrinter& settings, Copies copies)
     return numbers;
 }
 
-void run(const PrintJob& job, QPagedPaintDevice& device, const QPrinter& settings, Copies copies,
+void run(const PrintJob& job, QPagedPaintDevice& device, const QPrinter& settings, Destination destination,
          const std::function<Error(QString)>& failure)
 {
     device.setPageOrientation(job.orientation);
     device.setPageMargins(QMarginsF() + MarginMillimetres, QPageLayout::Millimeter);
     const PrintJob::Pages pages = job.layOut(device);
-    const std::vector<int> numbers = numbersOf(pages.count, settings, copies);
-    if (numbers.empty())
+    const std::vector<int> numbers = numbersOf(pages.count, settings, destination);
+    const QPageRanges range = settings.pageRanges();
+    if (numbers.empty() && settings.printRange() == QPrinter::PageRange && range.firstPage() > pages.count)
         throw failure(QString("Die Seiten %1 bis %2 gibt es nicht: Der Ausdruck hat nur %3.")
-                          .arg(settings.fromPage())
-                          .arg(settings.toPage())
+                          .arg(range.firstPage())
+                          .arg(range.lastPage())
                           .arg(pages.count == 1 ? "1 Seite" : QString("%1 Seiten").arg(pages.count)));
+    if (numbers.empty())
+        throw failure(QString("Unter den gewählten Seiten ist keine %1.")
+                          .arg(cupsOptionOf(settings, u"page-set") == "even" ? "gerade" : "ungerade"));
     QPainter painter;
     if (!painter.begin(&device))
         throw Error::printing("Der Drucker nimmt den Auftrag nicht an.");
@@ -297,7 +317,7 @@ bool isWhole(const QByteArray& pdf)
 /// The pages as PDF, in the settings' paper and colour mode, which only Qt's own PDF engine honours. It
 /// writes them to a file in the folder for temporary files; `failure` makes the error of a reason why that
 /// failed.
-QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, Copies copies,
+QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, Destination destination,
                  const std::function<Error(QString)>& failure)
 {
     const QString folder = QDir::toNativeSeparators(QDir::tempPath());
@@ -310,7 +330,7 @@ QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, Copies copies,
     pages.setDocName(settings.docName());
     pages.setColorMode(settings.colorMode());
     pages.setPageSize(settings.pageLayout().pageSize());
-    run(job, pages, settings, copies, failure);
+    run(job, pages, settings, destination, failure);
     const QByteArray pdf = readFile(pages.outputFileName());
     if (!isWhole(pdf))
         throw failure(QString("Der Ordner für temporäre Dateien „%1“ fasst den Auftrag nicht: Auf dem "
@@ -319,9 +339,9 @@ QByteArray pdfOf(const PrintJob& job, const QPrinter& settings, Copies copies,
     return pdf;
 }
 
-void writePdf(const PrintJob& job, const QPrinter& settings, const QString& path, Copies copies)
+void writePdf(const PrintJob& job, const QPrinter& settings, const QString& path, Destination destination)
 {
-    writeFile(path, pdfOf(job, settings, copies,
+    writeFile(path, pdfOf(job, settings, destination,
                           [&](const QString& reason) { return Error::writing(path, reason); }));
 }
 
@@ -432,30 +452,28 @@ QPrinter& Printer::settings()
     if (!m_settings) {
         expectAnswer(); // a QPrinter asks for the default printer as it is made
         m_settings.emplace(QPrinter::HighResolution);
-        takeColourMode(false);
+        takeColourMode();
     }
     return *m_settings;
 }
 
-void Printer::takeColourMode(bool propertiesShown)
+void Printer::takeColourMode()
 {
     QPrinter& printer = settings();
     const QString name = printer.printerName();
     if (!printer.outputFileName().isEmpty() || name.isEmpty())
         return;
     const auto driver = driverOf(name);
-    if (const auto shown = propertiesShown ? shownColourModeOf(printer, driver) : std::nullopt)
-        m_colourChosen[name] = *shown;
-    printer.setColorMode(m_colourChosen.value(name, defaultColourModeOf(driver)));
+    const auto chosen = propertiesChosen.contains(name) ? shownColourModeOf(printer, driver) : std::nullopt;
+    printer.setColorMode(chosen.value_or(defaultColourModeOf(driver)));
 }
 
-QString Printer::colourChoiceText(const QString& printer) const
+std::optional<Printer::DriverChoice> Printer::colourChoice(const QString& printer) const
 {
     const auto driver = driverOf(printer);
     if (!driver || !*driver)
         return {};
-    const auto choice = colourChoiceOf(**driver, m_colourChosen.value(printer, defaultColourModeOf(driver)));
-    return choice ? choice->text : QString();
+    return colourChoiceOf(**driver, defaultColourModeOf(driver));
 }
 
 QString Printer::driverName()
@@ -471,17 +489,17 @@ void Printer::print(const PrintJob& job)
 {
     QPrinter& printer = settings();
     if (const QString path = printer.outputFileName(); !path.isEmpty())
-        return writePdf(job, printer, path, Copies::AsChosen);
+        return writePdf(job, printer, path, Destination::File);
     if (printer.printerName().isEmpty())
         throw Error::printing("Es ist kein Drucker eingerichtet.");
 
     printer.setDocName("Morvek um 1600");
-    submit(printer, job.orientation, pdfOf(job, printer, Copies::One, &Error::printing));
+    submit(printer, job.orientation, pdfOf(job, printer, Destination::Printer, &Error::printing));
 }
 
 void Printer::printToFile(const PrintJob& job, const QString& path)
 {
-    writePdf(job, settings(), path, Copies::One);
+    writePdf(job, settings(), path, Destination::Folder);
 }
 
 } // namespace morvek

@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace morvek {
 
@@ -42,14 +44,23 @@ public:
     /// For the set-up dialog to change.
     QPrinter& settings();
 
-    /// For a printer, whose colour mode Qt's set-up dialog does not offer: the mode that the driver's colour
-    /// option had where the printer's properties were last shown, else colour unless the driver prints only
-    /// grey. A PDF file keeps the mode chosen for it.
-    void takeColourMode(bool propertiesShown);
+    /// For a printer, whose colour mode Qt's set-up dialog does not offer: where something was chosen among
+    /// the printer's properties, the mode that the driver's colour option has there, else colour unless the
+    /// driver prints only grey. A PDF file keeps the mode chosen for it.
+    void takeColourMode();
 
-    /// The text of the choice among the driver's options that gives the mode the printer prints in, where the
-    /// driver's default is the other; else empty. The printer's properties open on it.
-    QString colourChoiceText(const QString& printer) const;
+    /// One of a driver's options, and the choice among them, as the driver names both.
+    struct DriverChoice {
+        QByteArray option, choice;
+    };
+
+    /// The choice among the driver's options that gives the mode the printer prints in where nothing was
+    /// chosen among its properties, if the driver's default is the other mode. Its properties open on it.
+    std::optional<DriverChoice> colourChoice(const QString& printer) const;
+
+    /// What was last chosen among each printer's properties, by the printer's name: the value of each of
+    /// their controls, by the control's name or by the name of the driver's option that it shows.
+    QHash<QString, QVariantHash> propertiesChosen;
 
     QString driverName();
 
@@ -63,7 +74,6 @@ public:
 
 private:
     std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
-    QHash<QString, QPrinter::ColorMode> m_colourChosen; ///< under each printer's properties, by its name
 };
 
 } // namespace morvek

@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMetaProperty>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <cups/ppd.h>
 
 namespace morvek {
 namespace {
@@ -37,34 +40,105 @@ private:
     const QFont m_before;
 };
 
+/// The driver's option that a control of Qt's printer properties shows, if it shows one.
+const ppd_option_t* driverOptionOf(const QWidget& control)
+{
+    const QVariant option = control.property("_q_ppd_option");
+    // Qt's type and ours are alike in name only.
+    return option.metaType().name() == QByteArrayView(QMetaType::fromType<const ppd_option_t*>().name())
+               ? *static_cast<const ppd_option_t* const*>(option.constData())
+               : nullptr;
+}
+
+/// The name under which a control of the printer's properties keeps its value: that of the driver's option
+/// that it shows, else its own. Empty for what shows no choice.
+QString keyOf(const QWidget& control)
+{
+    if (const ppd_option_t* const option = driverOptionOf(control))
+        return QString::fromLatin1(option->keyword);
+    const bool named = !control.objectName().isEmpty() && !control.objectName().startsWith("qt_");
+    return named && control.metaObject()->userProperty().isValid() ? control.objectName() : QString();
+}
+
+/// A driver's option keeps its choice as the driver names it; another control its value.
+QVariant valueOf(const QWidget& control)
+{
+    if (const ppd_option_t* const option = driverOptionOf(control))
+        return QByteArray(
+            option->choices[static_cast<const QComboBox&>(control).currentData().toInt()].choice);
+    return control.metaObject()->userProperty().read(&control);
+}
+
+void setValue(QWidget& control, const QVariant& value)
+{
+    if (const ppd_option_t* const option = driverOptionOf(control)) {
+        auto& box = static_cast<QComboBox&>(control);
+        for (int entry = 0; entry < box.count(); ++entry)
+            if (value.toByteArray() == option->choices[box.itemData(entry).toInt()].choice)
+                box.setCurrentIndex(entry);
+    } else {
+        control.metaObject()->userProperty().write(&control, value);
+    }
+}
+
+/// The controls of the printer's properties whose values are kept for the printer: all but those of the page,
+/// whose paper follows the paper last chosen and whose orientation and margins each print sets.
+QList<QWidget*> keptControlsOf(const QDialog& properties)
+{
+    QList<QWidget*> kept;
+    const auto* page = properties.findChild<QWidget*>("pageSetup");
+    for (QWidget* control : properties.findChildren<QWidget*>())
+        if (!keyOf(*control).isEmpty() && !(page && page->isAncestorOf(control)))
+            kept << control;
+    return kept;
+}
+
+QVariantHash valuesOf(const QDialog& properties)
+{
+    QVariantHash values;
+    for (const QWidget* control : keptControlsOf(properties))
+        values.insert(keyOf(*control), valueOf(*control));
+    return values;
+}
+
+void setValues(QDialog& properties, const QVariantHash& values)
+{
+    for (QWidget* control : keptControlsOf(properties))
+        if (const auto value = values.find(keyOf(*control)); value != values.end())
+            setValue(*control, *value);
+}
+
 /// What Qt's print set-up does. It opens the printer's properties on the printer's default paper and driver
 /// options, and applies those on OK where the properties stay closed. These show the paper last chosen and
-/// the colour that the printer prints in when they open, and what they showed then after a cancel in them.
+/// what was last chosen among the printer's properties, else the colour that the printer prints in, when they
+/// open, and what they showed then after a cancel in them. Where they stay closed, the same is applied.
 class SetUp : public QObject {
 public:
-    SetUp(QPrintDialog& dialog, const Printer& printer, const QPageSize& paper)
+    SetUp(QPrintDialog& dialog, Printer& printer, const QPageSize& paper)
         : m_dialog(dialog), m_printer(printer), m_paper(paper)
     {
         dialog.installEventFilter(this);
     }
 
-    /// Whether the properties that Qt applies on OK have been shown.
-    bool seen() const
+    /// After OK: keeps what was chosen among the properties for the printer, or applies what was chosen last
+    /// where they stayed closed.
+    void accepted()
     {
-        bool seen = false;
-        for (const QDialog* child : m_dialog.findChildren<QDialog*>())
-            if (child->inherits("QPrintPropertiesDialog") && !(seen = child->property(Shown).toBool()))
-                return false;
-        return seen;
-    }
-
-    /// After OK, where they stayed closed: the paper last chosen, if the printer has it.
-    void keepPaper(QPrinter& printer) const
-    {
+        QPrinter& settings = m_printer.settings();
+        const QString printer = settings.printerName();
+        QDialog* const properties = propertiesOf(m_dialog);
+        if (printer.isEmpty()) { // a PDF file
+        } else if (seen()) {
+            m_printer.propertiesChosen[printer] = valuesOf(*properties);
+        } else if (const auto chosen = m_printer.propertiesChosen.find(printer);
+                   properties && chosen != m_printer.propertiesChosen.end()) {
+            setValues(*properties, *chosen);
+            m_dialog.accept(); // Qt takes the properties' values where their own OK does
+        }
         const auto hasPaper = [&](const QPageSize& size) { return size.isEquivalentTo(m_paper); };
-        if (!seen() && (!printer.outputFileName().isEmpty() ||
-                        std::ranges::any_of(QPrinterInfo(printer).supportedPageSizes(), hasPaper)))
-            printer.setPageSize(m_paper);
+        if (!seen() && (!settings.outputFileName().isEmpty() ||
+                        std::ranges::any_of(QPrinterInfo(settings).supportedPageSizes(), hasPaper)))
+            settings.setPageSize(m_paper);
     }
 
     /// Whether it has asked a question, which it does before it accepts a file that exists.
@@ -72,7 +146,23 @@ public:
 
 private:
     static constexpr const char* Shown = "morvekShown";
-    static constexpr const char* EntryWhenShown = "morvekEntryWhenShown";
+    static constexpr const char* ValueWhenShown = "morvekValueWhenShown";
+
+    /// Those of the printer chosen last; Qt makes them when they first open or on OK.
+    static QDialog* propertiesOf(const QPrintDialog& dialog)
+    {
+        for (QDialog* child : dialog.findChildren<QDialog*>())
+            if (child->inherits("QPrintPropertiesDialog"))
+                return child;
+        return nullptr;
+    }
+
+    /// Whether the properties that Qt applies on OK have been shown.
+    bool seen() const
+    {
+        const QDialog* const properties = propertiesOf(m_dialog);
+        return properties && properties->property(Shown).toBool();
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -89,32 +179,50 @@ private:
 
     void shown(QDialog& properties)
     {
-        const auto boxes = properties.findChildren<QComboBox*>();
         if (!properties.property(Shown).toBool()) {
             properties.setProperty(Shown, true);
             const auto* printers = m_dialog.findChild<QComboBox*>("printers");
-            const QString colour = printers ? m_printer.colourChoiceText(printers->currentText()) : QString();
-            for (QComboBox* box : boxes) {
-                if (box->objectName() == "pageSizeCombo") {
-                    for (int entry = box->count() - 1; entry >= 0; --entry) // the first of sizes alike
-                        if (box->itemData(entry).value<QPageSize>().isEquivalentTo(m_paper))
-                            box->setCurrentIndex(entry);
-                } else if (!colour.isEmpty() && box->findText(colour) >= 0) {
-                    box->setCurrentIndex(box->findText(colour));
-                }
-            }
+            const QString printer = printers ? printers->currentText() : QString();
+            if (const auto chosen = m_printer.propertiesChosen.find(printer);
+                chosen != m_printer.propertiesChosen.end())
+                setValues(properties, *chosen);
+            else if (const auto colour = m_printer.colourChoice(printer))
+                setValues(properties, {{QString::fromLatin1(colour->option), colour->choice}});
+            if (auto* paper = properties.findChild<QComboBox*>("pageSizeCombo"))
+                for (int entry = paper->count() - 1; entry >= 0; --entry) // the first of sizes alike
+                    if (paper->itemData(entry).value<QPageSize>().isEquivalentTo(m_paper))
+                        paper->setCurrentIndex(entry);
             // Qt's cancel goes back to the printer's defaults.
             connect(&properties, &QDialog::rejected, this, [&properties] {
-                for (QComboBox* box : properties.findChildren<QComboBox*>())
-                    box->setCurrentIndex(box->property(EntryWhenShown).toInt());
+                for (QWidget* control : properties.findChildren<QWidget*>())
+                    if (const QVariant value = control->property(ValueWhenShown); value.isValid())
+                        setEntry(*control, value);
             });
         }
-        for (QComboBox* box : boxes)
-            box->setProperty(EntryWhenShown, box->currentIndex());
+        for (QWidget* control : properties.findChildren<QWidget*>())
+            if (const QVariant entry = entryOf(*control); entry.isValid())
+                control->setProperty(ValueWhenShown, entry);
     }
 
-    const QPrintDialog& m_dialog;
-    const Printer& m_printer;
+    /// What a control shows: a box its entry, another control its value.
+    static QVariant entryOf(const QWidget& control)
+    {
+        if (const auto* box = qobject_cast<const QComboBox*>(&control))
+            return box->currentIndex();
+        return control.objectName().startsWith("qt_") ? QVariant()
+                                                      : control.metaObject()->userProperty().read(&control);
+    }
+
+    static void setEntry(QWidget& control, const QVariant& entry)
+    {
+        if (auto* box = qobject_cast<QComboBox*>(&control))
+            box->setCurrentIndex(entry.toInt());
+        else
+            control.metaObject()->userProperty().write(&control, entry);
+    }
+
+    QPrintDialog& m_dialog;
+    Printer& m_printer;
     const QPageSize m_paper;
     bool m_asked = false;
 };
@@ -152,18 +260,18 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
             if (auto* printers = dialog.findChild<QComboBox*>("printers"))
                 printers->setCurrentIndex(printers->count() - 1);
         });
-    const SetUp setUp(dialog, printer, printer.settings().pageLayout().pageSize());
+    SetUp setUp(dialog, printer, printer.settings().pageLayout().pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    setUp.keepPaper(printer.settings());
-    printer.takeColourMode(setUp.seen());
+    setUp.accepted();
+    printer.takeColourMode();
     const QString file = printer.settings().outputFileName();
     printer.agreedToReplace = setUp.asked() && QFileInfo::exists(file) ? file : QString();
-    // Qt hands the range of pages to the print system, which a PDF file does not reach.
+    // Qt hands the range of pages to the print system, which lays it out only in the filters of a driver.
     const auto* range = dialog.findChild<QRadioButton*>("printRange");
     const auto* from = dialog.findChild<QSpinBox*>("from");
     const auto* to = dialog.findChild<QSpinBox*>("to");
-    if (!file.isEmpty() && range && range->isChecked() && from && to) {
+    if (range && range->isChecked() && from && to) {
         printer.settings().setPrintRange(QPrinter::PageRange);
         printer.settings().setFromTo(from->value(), std::max(from->value(), to->value()));
     }
