@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cups/ppd.h>
 #include <cups/raster.h>
 
 #include <csignal>
@@ -185,6 +186,24 @@ public:
         const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
         cupsFreeJobs(count, jobs);
         return count;
+    }
+
+    /// An attribute of the last job, as the print system keeps it; empty where the job has none.
+    QString attributeOfLastJob(const char* name) const
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        int last = 0;
+        for (const cups_job_t& job : std::span(jobs, std::max(count, 0)))
+            last = std::max(last, job.id);
+        cupsFreeJobs(count, jobs);
+        ipp_t* const request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                     QByteArray("ipp://localhost/jobs/" + QByteArray::number(last)));
+        const std::unique_ptr<ipp_t, decltype(&ippDelete)> job(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
+                                                               ippDelete);
+        ipp_attribute_t* const attribute = job ? ippFindAttribute(job.get(), name, IPP_TAG_ZERO) : nullptr;
+        return attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)) : QString();
     }
 
     QStringList jobs() const
@@ -774,6 +793,113 @@ TEST_F(Output, EachPrinterPrintsInColourUnlessItsDriverOrTheChoiceAmongItsOption
         const QImage page = server.printed(printer);
         EXPECT_FALSE(boundsWithout(page, White).isEmpty()) << qPrintable(printer);
         EXPECT_EQ(colouredPixelsOf(page) > 0, coloured) << qPrintable(printer + " " + choice);
+    }
+    EXPECT_THAT(user.messages(), IsEmpty());
+}
+
+/// A driver of the distribution's collection, on a queue whose defaults are `defaults` (option, choice).
+QString vendorDriver(const QString& name, const std::map<QString, QString>& defaults = {})
+{
+    QString text = run("/usr/lib/cups/driver/openprinting-ppds",
+                       {"cat", "openprinting-ppds:0/ppd/openprinting/" + name + ".ppd"});
+    for (const auto& [option, choice] : defaults)
+        text.replace(QRegularExpression(QString(R"(\*Default%1: \S+)").arg(option)),
+                     QString("*Default%1: %2").arg(option, choice));
+    return text;
+}
+
+/// The driver's option that a box of the printer's properties shows, if it shows one.
+const ppd_option_t* driverOptionOf(const QComboBox& box)
+{
+    const QVariant option = box.property("_q_ppd_option");
+    return option.metaType().name() == QByteArrayView(QMetaType::fromType<const ppd_option_t*>().name())
+               ? *static_cast<const ppd_option_t* const*>(option.constData())
+               : nullptr;
+}
+
+/// The box of the printer's properties that shows the driver's option.
+QComboBox& boxOf(QDialog& properties, const QString& option)
+{
+    for (auto* box : properties.findChildren<QComboBox*>())
+        if (const ppd_option_t* const shown = driverOptionOf(*box); shown && option == shown->keyword)
+            return *box;
+    throw std::runtime_error("no box for " + option.toStdString());
+}
+
+/// The choice of a box's entry, as the driver names it.
+QString choiceOf(const QComboBox& box, int entry)
+{
+    return driverOptionOf(box)->choices[box.itemData(entry).toInt()].choice;
+}
+
+/// The choice of a driver's option as the printer is told it in the feature code of its PostScript.
+QString featureOf(const QString& postScript, const QString& option)
+{
+    return QRegularExpression(QString(R"(%%BeginFeature: \*%1 (\S+))").arg(option))
+        .match(postScript)
+        .captured(1);
+}
+
+TEST_F(Output, WhatWasChosenAmongAPrintersPropertiesIsWhatItsNextSetUpsShowAndPrint)
+{
+    // Each queue is named after the maker of its driver.
+    const struct {
+        QString driver;
+        std::map<QString, QString> defaults; ///< the queue's own, where they are not the driver's
+        QString option, choice; ///< chosen among the properties; none: they are opened and closed with OK
+        std::map<QString, QString> printed; ///< what the PostScript tells the printer
+        QString mode;                       ///< what the job tells the print system
+    } cases[] = {
+        {"Gestetner/PS/Gestetner-C7010_PS",
+         {{"ColorModel", "Gray"}},
+         {},
+         {},
+         {{"ColorModel", "CMYK"}, {"MediaType", "Plain"}},
+         "color"},
+        {"Sharp/Sharp-MX-2010U-ps", {}, "ARCMode", "CMBW", {{"ARCMode", "CMBW"}}, "monochrome"},
+        {"HP/HP_DesignJet_1050C_PS3", {}, "HPColorAsGray", "Yes", {{"HPColorAsGray", "Yes"}}, "monochrome"},
+        {"Lexmark/Lexmark_C2200_Series", {}, "ColorMode", "FalseM", {{"ColorMode", "FalseM"}}, "monochrome"},
+        {"Lanier/PS/Lanier-SP_C221N_PS",
+         {{"ColorModel", "Gray"}},
+         "ColorModel",
+         "CMYK",
+         {{"ColorModel", "CMYK"}},
+         "color"},
+    };
+    std::map<QString, QString> drivers;
+    for (const auto& each : cases)
+        drivers[each.driver.section('/', 0, 0)] = vendorDriver(each.driver, each.defaults);
+    const PrintServer server(true, {}, drivers);
+
+    for (const auto& [driver, defaults, option, choice, printed, mode] : cases) {
+        const QString queue = driver.section('/', 0, 0);
+        const auto expectPrinted = [&, queue = queue, printed = printed, mode = mode](const char* how) {
+            user.click("Command1");
+            const QString postScript = readFile(server.output(queue));
+            for (const auto& [name, value] : printed)
+                EXPECT_EQ(featureOf(postScript, name), value) << qPrintable(queue + " " + name) << " " << how;
+            EXPECT_EQ(server.attributeOfLastJob("print-color-mode"), mode) << qPrintable(queue) << " " << how;
+        };
+        setUp(queue, [&, option = option, choice = choice](QDialog& properties) {
+            if (!option.isEmpty()) {
+                auto& box = boxOf(properties, option);
+                for (int entry = 0; entry < box.count(); ++entry)
+                    if (choiceOf(box, entry) == choice)
+                        box.setCurrentIndex(entry);
+            }
+            properties.accept();
+        });
+        expectPrinted("chosen");
+        setUp(queue);
+        expectPrinted("kept");
+        setUp(queue, [&, queue = queue, printed = printed](QDialog& properties) {
+            for (const auto& [name, value] : printed) {
+                const QComboBox& box = boxOf(properties, name);
+                EXPECT_EQ(choiceOf(box, box.currentIndex()), value) << qPrintable(queue + " " + name);
+            }
+            properties.reject();
+        });
+        expectPrinted("shown, and kept after a cancel");
     }
     EXPECT_THAT(user.messages(), IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +17,7 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <set>
 #include <span>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -145,36 +147,72 @@ bool isGrey(const QByteArray& choice)
     return std::ranges::any_of(GreyWords, [&](const char* word) { return choice.toLower().contains(word); });
 }
 
-/// The driver's own choice of `mode`, where its default is the other. A job's "print-color-mode" does not
-/// reach such a driver: CUPS derives only grey choices from it.
-std::optional<Printer::DriverChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMode mode)
+/// The mode that a choice among the driver's options prints in, as its code tells the page device: grey for
+/// PostScript's grey process colour model or one of the raster's grey colour spaces (white, black, sGray),
+/// colour for another model or space. A choice of the options in `ColourOptions` whose code says neither is
+/// grey where its name says so. None for a choice that does not touch the colour.
+std::optional<QPrinter::ColorMode> modeOf(const ppd_option_t& option, const ppd_choice_t& choice)
 {
-    const bool grey = mode == QPrinter::GrayScale;
-    for (const char* keyword : ColourOptions) {
-        const ppd_option_t* const option = ppdFindOption(&driver, keyword);
-        if (!option || isGrey(option->defchoice) == grey)
-            continue;
-        for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices))
-            if (isGrey(choice.choice) == grey)
-                return Printer::DriverChoice{keyword, choice.choice};
-    }
+    static const QRegularExpression model(R"(/ProcessColorModel\s*/Device(\w+))");
+    static const QRegularExpression space(R"(/cupsColorSpace\s+(\d+))");
+    const QString code = QString::fromLatin1(choice.code ? choice.code : "");
+    if (const auto found = model.match(code); found.hasMatch())
+        return found.captured(1) == "Gray" ? QPrinter::GrayScale : QPrinter::Color;
+    if (const auto found = space.match(code); found.hasMatch())
+        return std::set{CUPS_CSPACE_W, CUPS_CSPACE_K, CUPS_CSPACE_SW}.contains(
+                   cups_cspace_t(found.captured(1).toInt()))
+                   ? QPrinter::GrayScale
+                   : QPrinter::Color;
+    if (std::ranges::count(ColourOptions, QByteArrayView(option.keyword)))
+        return isGrey(choice.choice) ? QPrinter::GrayScale : QPrinter::Color;
     return {};
 }
 
-/// The mode that the driver's colour option had where the printer's properties were shown; none where the
-/// driver has no such option.
+/// Each option of the driver with the choice in force: the one named in `chosen`, else the driver's default.
+void forEachChoice(ppd_file_t& driver,
+                   const std::function<std::optional<QString>(const char* option)>& chosen,
+                   const std::function<void(const ppd_option_t&, const ppd_choice_t&)>& use)
+{
+    for (ppd_option_t* option = ppdFirstOption(&driver); option; option = ppdNextOption(&driver)) {
+        const std::optional<QString> named = chosen(option->keyword);
+        if (const ppd_choice_t* const choice =
+                ppdFindChoice(option, named ? named->toLatin1().constData() : option->defchoice))
+            use(*option, *choice);
+    }
+}
+
+/// The driver's own choice of `mode`, in an option whose default is the other. A job's "print-color-mode"
+/// does not reach such a driver: CUPS derives only grey choices from it.
+std::optional<Printer::DriverChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMode mode)
+{
+    std::optional<Printer::DriverChoice> found;
+    forEachChoice(
+        driver, [](const char*) { return std::nullopt; },
+        [&](const ppd_option_t& option, const ppd_choice_t& byDefault) {
+            const auto other = modeOf(option, byDefault);
+            if (found || !other || *other == mode)
+                return;
+            for (const ppd_choice_t& choice : std::span(option.choices, option.num_choices))
+                if (!found && modeOf(option, choice) == mode)
+                    found = Printer::DriverChoice{option.keyword, choice.choice};
+        });
+    return found;
+}
+
+/// The mode that the driver's options in force print in, where one of them touches the colour: grey if one
+/// of them asks for grey.
 std::optional<QPrinter::ColorMode> shownColourModeOf(const QPrinter& printer,
                                                      const std::optional<Driver>& driver)
 {
-    for (const char* keyword : ColourOptions)
-        if (const ppd_option_t* const option =
-                driver && *driver ? ppdFindOption(driver->get(), keyword) : nullptr) {
-            // Qt names only the options that differ from the driver's defaults.
-            const auto chosen = cupsOptionOf(printer, QString::fromLatin1(keyword));
-            return isGrey(chosen ? chosen->toUtf8() : QByteArray(option->defchoice)) ? QPrinter::GrayScale
-                                                                                     : QPrinter::Color;
-        }
-    return {};
+    std::optional<QPrinter::ColorMode> mode;
+    if (driver && *driver)
+        forEachChoice(
+            **driver, [&](const char* option) { return cupsOptionOf(printer, QString::fromLatin1(option)); },
+            [&](const ppd_option_t& option, const ppd_choice_t& choice) {
+                if (const auto each = modeOf(option, choice); each && mode != QPrinter::GrayScale)
+                    mode = each;
+            });
+    return mode;
 }
 
 /// Where nothing was chosen: colour, unless the driver prints only grey.
@@ -185,8 +223,8 @@ QPrinter::ColorMode defaultColourModeOf(const std::optional<Driver>& driver)
 
 #pragma GCC diagnostic pop
 
-/// What Qt's own engine asks of CUPS with a job but the pages, and on a colour printer the driver's colour
-/// choice unless grey was chosen.
+/// What Qt's own engine asks of CUPS with a job but the pages, the colour mode, and on a colour printer the
+/// driver's colour choice unless grey was chosen.
 class JobOptions {
 public:
     JobOptions(QPrinter& printer, QPageLayout::Orientation orientation)
@@ -208,8 +246,11 @@ public:
             if (std::ranges::find(PageOptions, chosen[at]) == PageOptions.end())
                 add(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
 
-        if (printer.colorMode() != QPrinter::Color)
+        // Else the print system would give the job its own default, whatever the driver's options say.
+        if (printer.colorMode() != QPrinter::Color) {
+            add("print-color-mode", "monochrome");
             return;
+        }
         const auto driver = driverOf(printer.printerName());
         if (!driver)
             throw Error::printing(
@@ -218,8 +259,7 @@ public:
                     .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
         if (!*driver || !(*driver)->color_device)
             return;
-        // The driver's options decide the colour, in its own words; "print-color-mode" would only contradict
-        // a choice that CUPS cannot read.
+        add("print-color-mode", "color");
         if (const auto choice = colourChoiceOf(**driver, QPrinter::Color);
             choice && !cupsGetOption(choice->option, m_count, m_options))
             add(choice->option, choice->choice);
