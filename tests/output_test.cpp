@@ -1045,8 +1045,9 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
     const QStringList whole = pagesOf(file("alle.pdf"));
     ASSERT_EQ(whole, QStringList({"Absatz 1", "Absatz 51", "Absatz 101"}));
 
-    // A printer takes the range and the order from the print system, whose driver makes a PDF here.
-    const PrintServer server(true, {}, {{"PDF", genericPdf()}});
+    // A printer gets the range and the order in the document, on a queue with a driver that makes PDF and on
+    // one without driver alike.
+    const PrintServer server(true, {}, {{"PDF", genericPdf()}, {"Roh", {}}});
     const struct {
         QString printer; ///< none: into a file
         PageChoice choice;
@@ -1063,6 +1064,9 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
         {"PDF", {.from = 2, .to = 3}, {1, 2}},
         {"PDF", {.reverse = true}, {2, 1, 0}},
         {"PDF", {.from = 1, .to = 2, .reverse = true}, {1, 0}},
+        {"Roh", {.from = 2, .to = 3}, {1, 2}},
+        {"Roh", {.reverse = true}, {2, 1, 0}},
+        {"Roh", {.from = 1, .to = 2, .reverse = true}, {1, 0}},
     };
     for (int number = 0; const auto& [printer, choice, pages] : cases) {
         const QString name = printer.isEmpty() ? QString("hilfe%1.pdf").arg(++number) : printer;
@@ -1087,6 +1091,18 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
     EXPECT_FALSE(QFile::exists(file("seite2.pdf")));
     EXPECT_THAT(user.messages(),
                 ElementsAre(Mentions("Die Seiten 2 bis 3 gibt es nicht: Der Ausdruck hat nur 1 Seite.")));
+    const int queued = server.queued();
+    for (const QString printer : {"PDF", "Roh"}) {
+        setUp(printer, {.from = 4, .to = 5});
+        printHelp(Qt::Key_Return);
+        user.click("Command1");
+        EXPECT_THAT(user.messages(),
+                    ElementsAre(Mentions("Die Seiten 4 bis 5 gibt es nicht: Der Ausdruck hat nur 3 Seiten."),
+                                Mentions("Die Seiten 4 bis 5 gibt es nicht: Der Ausdruck hat nur 1 Seite.")))
+            << qPrintable(printer);
+    }
+    EXPECT_EQ(server.queued(), queued);
+    setUp("seite2.pdf", {.from = 2, .to = 3});
     user.expectModal([](QDialog& dialog) {
         EXPECT_TRUE(dialog.findChild<QRadioButton*>("printRange")->isChecked());
         EXPECT_EQ(dialog.findChild<QSpinBox*>("from")->value(), 2);
