@@ -30,6 +30,9 @@ TEST(RichText, ReadsTheTextAndNothingElse)
         {R"(a{\pict\pngblip 89504e47}b{\*\unbekannt x{\b y}}c{\info{\title T}}d{\v geheim})", "abcd"},
         {R"(a{\pict\bin3 }}}}b)", "ab"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt Verweis}})", "Verweis"},
+        {R"(Siehe die {\field{\*\fldinst {\f0 HYPERLINK "x"}}{\*\fldrslt{\f0 Seite der Stadt}}} und )"
+         R"({\*\bkmkstart a}das{\*\bkmkend a})",
+         "Siehe die Seite der Stadt und das"},
         {R"(offen{{{\b\u)", "offen"},
         {R"(Stadt\nestcell Hafen\cell\nestrow Markt)", "Stadt\tHafen\t\nMarkt"},
         {R"(\pard\intbl\itap2 N1\nestcell N2\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"

@@ -26,6 +26,16 @@ const std::set<std::string_view> GroupsWithoutText{
     "nonshppict", "object",  "pict",        "revtbl",  "listoverridetable", "shp",     "stylesheet",
     "tc",         "xe",      "nonesttables"};
 
+/// Destinations whose text is the document's. Their words change nothing, and matter only after a `\*`.
+const std::set<std::string_view> TextDestinations{"field", "fldrslt"};
+
+/// Destinations read here whether or not a `\*` marks them.
+bool isKnownDestination(std::string_view word)
+{
+    return GroupsWithoutText.contains(word) || TextDestinations.contains(word) || word == "fonttbl" ||
+           word == "colortbl" || word == "upr" || word == "pntext" || word == "listtext";
+}
+
 const std::map<std::string_view, char16_t> SpecialCharacters{
     {"\\", u'\\'},    {"{", u'{'},         {"}", u'}'},         {"~", u'\u00A0'},    {"_", u'\u2011'},
     {"tab", u'\t'},   {"cell", u'\t'},     {"nestcell", u'\t'}, {"line", u'\u2028'}, {"bullet", u'•'},
@@ -231,11 +241,22 @@ private:
             return addByte(char(QByteArrayView(take(2)).toInt(nullptr, 16)));
         flushBytes();
         const bool opensGroup = std::exchange(m_atGroupStart, false);
-        if (word == "bin")
+        if (word == "bin") {
             take(size_t(std::max(0, number.value_or(0))));
-        else if (m_state.destination == Destination::Optional)
+        } else if (m_state.destination == Destination::Optional && !isKnownDestination(word)) {
             m_state.destination = optionalDestination(word);
-        else if (word == "*")
+        } else {
+            if (m_state.destination == Destination::Optional)
+                m_state.destination = outerDestination();
+            readWord(word, number, opensGroup);
+        }
+        if (m_unrecordedGroups > 0)
+            keepSharedState();
+    }
+
+    void readWord(std::string_view word, std::optional<int> number, bool opensGroup)
+    {
+        if (word == "*")
             markOptional(opensGroup);
         else if (GroupsWithoutText.contains(word))
             m_state.destination = Destination::Nowhere;
@@ -249,8 +270,6 @@ private:
             defineListNumber(word, number.value_or(0));
         else if (m_state.destination == Destination::Text && !skipsFallback())
             obey(word, number);
-        if (m_unrecordedGroups > 0)
-            keepSharedState();
     }
 
     /// Only a `\*` that opens a group marks a destination; elsewhere it says that an unknown word after it
@@ -264,9 +283,16 @@ private:
         m_state.destination = readable ? Destination::Optional : Destination::Nowhere;
     }
 
+    /// Of the group around the one being read.
+    Destination outerDestination() const
+    {
+        return m_outer.empty() ? Destination::Text : m_outer.back().destination;
+    }
+
+    /// The destinations that are read only after `\*`.
     Destination optionalDestination(std::string_view word)
     {
-        const Destination outer = m_outer.empty() ? Destination::Text : m_outer.back().destination;
+        const Destination outer = outerDestination();
         if (word == "nesttableprops")
             return Destination::NestedRow;
         if (word == "ud" && outer == Destination::Upr)
