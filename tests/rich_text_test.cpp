@@ -145,6 +145,9 @@ TEST(RichText, RaisesLowersAndStylesRunsAsWordProcessorsDo)
         {R"({\rtlch\ab fett}{\rtlch\ai kursiv}{\rtlch\ab\ai\ab0 k}{\ab\b0\ltrch n}{\b\ab0\rtlch\ltrch b})"
          R"({\rtlch\ab\plain n})",
          "fettkursivknbn", "BBBBIIIIIII.B."},
+        {R"({\rtlch\ab \ltrch\dbch\ab\dbch \u26481?\u20140?}{\rtlch\ai \ltrch\dbch\i\dbch \u22823?})"
+         R"({\dbch\ab\loch x}{\hich\ab y}{\rtlch\ab \ltrch\dbch z}{\dbch\i\ai0 v}{\b\hich\dbch w})",
+         "東京大xyzvw", "BBIB...B"},
     };
     for (const auto& [source, text, formats] : cases) {
         QTextDocument document;

@@ -162,6 +162,7 @@ private:
         int fallbackLength = 1; ///< characters that follow a Unicode escape for older readers
         bool hidden = false;
         bool rightToLeft = false; ///< the associated bold and italic apply, not the others
+        bool doubleByte = false;  ///< of East Asian text, whose associated bold and italic are the run's own
         bool associatedBold = false;
         bool associatedItalic = false;
         std::optional<ListNumbering> list;
@@ -402,7 +403,8 @@ private:
             style = {};
             m_state.font.reset();
             m_state.hidden = false;
-            m_state.rightToLeft = m_state.associatedBold = m_state.associatedItalic = false;
+            m_state.rightToLeft = m_state.doubleByte = false;
+            m_state.associatedBold = m_state.associatedItalic = false;
         } else if (word == "f") {
             m_state.font = number;
         } else if (word == "fs") {
@@ -411,12 +413,17 @@ private:
             style.bold = number != 0;
         } else if (word == "i") {
             style.italic = number != 0;
+        } else if ((word == "ab" || word == "ai") && m_state.doubleByte && !m_state.rightToLeft) {
+            // After `\dbch` they set the run's own bold and italic, in which East Asian text is shown.
+            (word == "ab" ? style.bold : style.italic) = number != 0;
         } else if (word == "ab") {
             m_state.associatedBold = number != 0;
         } else if (word == "ai") {
             m_state.associatedItalic = number != 0;
         } else if (word == "rtlch" || word == "ltrch") {
             m_state.rightToLeft = word == "rtlch";
+        } else if (word == "dbch" || word == "loch" || word == "hich") {
+            m_state.doubleByte = word == "dbch";
         } else if (word == "super" || word == "sub" || word == "nosupersub") {
             style.script = number == 0 || word == "nosupersub" ? Script::Normal
                            : word == "super"                   ? Script::Super
