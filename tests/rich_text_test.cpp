@@ -148,6 +148,12 @@ TEST(RichText, RaisesLowersAndStylesRunsAsWordProcessorsDo)
         {R"({\rtlch\ab \ltrch\dbch\ab\dbch \u26481?\u20140?}{\rtlch\ai \ltrch\dbch\i\dbch \u22823?})"
          R"({\dbch\ab\loch x}{\hich\ab y}{\rtlch\ab \ltrch\dbch z}{\dbch\i\ai0 v}{\b\hich\dbch w})",
          "東京大xyzvw", "BBIB...B"},
+        {R"(Fu\u223?note.{\super\chftn}{\*\footnote\chftn\~\plain\pard {\pard Die Fu\u223?note.\par}})"
+         R"( Zwei.{\super\chftn}{\*\footnote\chftn\~\plain\pard {\pard Zweite.\par}})",
+         "Fußnote.1 Zwei.2", "........^......^"},
+        {R"(A{\super\chftn}{\footnote\pard\plain{\fs20\chftn}{\fs20\tab Text}}B)"
+         R"({{\super \loch \chftn{\*\footnote \chftn\pard\plain{\loch \tab Text}}}}C)",
+         "A1B2C", ".^.^."},
     };
     for (const auto& [source, text, formats] : cases) {
         QTextDocument document;

@@ -370,6 +370,8 @@ private:
             endParagraph();
         } else if (word == "pntext" || word == "listtext") {
             m_paragraphWritesItsNumber = true;
+        } else if (word == "chftn") {
+            addText(QString::number(++m_footnotes)); // the text of the footnote itself stays out
         } else {
             setUpDocument(word, number.value_or(0));
             styleCharacters(word, number);
@@ -596,6 +598,7 @@ private:
     size_t m_listGroup = 0;           ///< the depth of the group that defines it; 0 when none does
     std::map<int, int> m_listNumbers; ///< the next number of each level of the list
     bool m_paragraphWritesItsNumber = false;
+    int m_footnotes = 0; ///< whose mark has been read
 
     std::map<int, Font> m_fonts;
     int m_definedFont = 0;
