@@ -30,6 +30,9 @@ TEST(RichText, ReadsTheTextAndNothingElse)
         {R"(a{\pict\pngblip 89504e47}b{\*\unbekannt x{\b y}}c{\info{\title T}}d{\v geheim})", "abcd"},
         {R"(a{\pict\bin3 }}}}b)", "ab"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt Verweis}})", "Verweis"},
+        {R"(Siehe die {\field{\*\fldinst {\f0 HYPERLINK "x"}}{\*\fldrslt{\f0 Seite der Stadt}}} und )"
+         R"({\*\bkmkstart a}das{\*\bkmkend a})",
+         "Siehe die Seite der Stadt und das"},
         {R"(offen{{{\b\u)", "offen"},
         {R"(Stadt\nestcell Hafen\cell\nestrow Markt)", "Stadt\tHafen\t\nMarkt"},
         {R"(\pard\intbl\itap2 N1\nestcell N2\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"
@@ -142,6 +145,15 @@ TEST(RichText, RaisesLowersAndStylesRunsAsWordProcessorsDo)
         {R"({\rtlch\ab fett}{\rtlch\ai kursiv}{\rtlch\ab\ai\ab0 k}{\ab\b0\ltrch n}{\b\ab0\rtlch\ltrch b})"
          R"({\rtlch\ab\plain n})",
          "fettkursivknbn", "BBBBIIIIIII.B."},
+        {R"({\rtlch\ab \ltrch\dbch\ab\dbch \u26481?\u20140?}{\rtlch\ai \ltrch\dbch\i\dbch \u22823?})"
+         R"({\dbch\ab\loch x}{\hich\ab y}{\rtlch\ab \ltrch\dbch z}{\dbch\i\ai0 v}{\b\hich\dbch w})",
+         "東京大xyzvw", "BBIB...B"},
+        {R"(Fu\u223?note.{\super\chftn}{\*\footnote\chftn\~\plain\pard {\pard Die Fu\u223?note.\par}})"
+         R"( Zwei.{\super\chftn}{\*\footnote\chftn\~\plain\pard {\pard Zweite.\par}})",
+         "Fußnote.1 Zwei.2", "........^......^"},
+        {R"(A{\super\chftn}{\footnote\pard\plain{\fs20\chftn}{\fs20\tab Text}}B)"
+         R"({{\super \loch \chftn{\*\footnote \chftn\pard\plain{\loch \tab Text}}}}C)",
+         "A1B2C", ".^.^."},
     };
     for (const auto& [source, text, formats] : cases) {
         QTextDocument document;

@@ -26,6 +26,16 @@ const std::set<std::string_view> GroupsWithoutText{
     "nonshppict", "object",  "pict",        "revtbl",  "listoverridetable", "shp",     "stylesheet",
     "tc",         "xe",      "nonesttables"};
 
+/// Destinations whose text is the document's. Their words change nothing, and matter only after a `\*`.
+const std::set<std::string_view> TextDestinations{"field", "fldrslt"};
+
+/// Destinations read here whether or not a `\*` marks them.
+bool isKnownDestination(std::string_view word)
+{
+    return GroupsWithoutText.contains(word) || TextDestinations.contains(word) || word == "fonttbl" ||
+           word == "colortbl" || word == "upr" || word == "pntext" || word == "listtext";
+}
+
 const std::map<std::string_view, char16_t> SpecialCharacters{
     {"\\", u'\\'},    {"{", u'{'},         {"}", u'}'},         {"~", u'\u00A0'},    {"_", u'\u2011'},
     {"tab", u'\t'},   {"cell", u'\t'},     {"nestcell", u'\t'}, {"line", u'\u2028'}, {"bullet", u'•'},
@@ -152,6 +162,7 @@ private:
         int fallbackLength = 1; ///< characters that follow a Unicode escape for older readers
         bool hidden = false;
         bool rightToLeft = false; ///< the associated bold and italic apply, not the others
+        bool doubleByte = false;  ///< of East Asian text, whose associated bold and italic are the run's own
         bool associatedBold = false;
         bool associatedItalic = false;
         std::optional<ListNumbering> list;
@@ -231,11 +242,22 @@ private:
             return addByte(char(QByteArrayView(take(2)).toInt(nullptr, 16)));
         flushBytes();
         const bool opensGroup = std::exchange(m_atGroupStart, false);
-        if (word == "bin")
+        if (word == "bin") {
             take(size_t(std::max(0, number.value_or(0))));
-        else if (m_state.destination == Destination::Optional)
+        } else if (m_state.destination == Destination::Optional && !isKnownDestination(word)) {
             m_state.destination = optionalDestination(word);
-        else if (word == "*")
+        } else {
+            if (m_state.destination == Destination::Optional)
+                m_state.destination = outerDestination();
+            readWord(word, number, opensGroup);
+        }
+        if (m_unrecordedGroups > 0)
+            keepSharedState();
+    }
+
+    void readWord(std::string_view word, std::optional<int> number, bool opensGroup)
+    {
+        if (word == "*")
             markOptional(opensGroup);
         else if (GroupsWithoutText.contains(word))
             m_state.destination = Destination::Nowhere;
@@ -249,8 +271,6 @@ private:
             defineListNumber(word, number.value_or(0));
         else if (m_state.destination == Destination::Text && !skipsFallback())
             obey(word, number);
-        if (m_unrecordedGroups > 0)
-            keepSharedState();
     }
 
     /// Only a `\*` that opens a group marks a destination; elsewhere it says that an unknown word after it
@@ -264,9 +284,16 @@ private:
         m_state.destination = readable ? Destination::Optional : Destination::Nowhere;
     }
 
+    /// Of the group around the one being read.
+    Destination outerDestination() const
+    {
+        return m_outer.empty() ? Destination::Text : m_outer.back().destination;
+    }
+
+    /// The destinations that are read only after `\*`.
     Destination optionalDestination(std::string_view word)
     {
-        const Destination outer = m_outer.empty() ? Destination::Text : m_outer.back().destination;
+        const Destination outer = outerDestination();
         if (word == "nesttableprops")
             return Destination::NestedRow;
         if (word == "ud" && outer == Destination::Upr)
@@ -343,6 +370,8 @@ private:
             endParagraph();
         } else if (word == "pntext" || word == "listtext") {
             m_paragraphWritesItsNumber = true;
+        } else if (word == "chftn") {
+            addText(QString::number(++m_footnotes)); // the text of the footnote itself stays out
         } else {
             setUpDocument(word, number.value_or(0));
             styleCharacters(word, number);
@@ -376,7 +405,8 @@ private:
             style = {};
             m_state.font.reset();
             m_state.hidden = false;
-            m_state.rightToLeft = m_state.associatedBold = m_state.associatedItalic = false;
+            m_state.rightToLeft = m_state.doubleByte = false;
+            m_state.associatedBold = m_state.associatedItalic = false;
         } else if (word == "f") {
             m_state.font = number;
         } else if (word == "fs") {
@@ -385,12 +415,17 @@ private:
             style.bold = number != 0;
         } else if (word == "i") {
             style.italic = number != 0;
+        } else if ((word == "ab" || word == "ai") && m_state.doubleByte && !m_state.rightToLeft) {
+            // After `\dbch` they set the run's own bold and italic, in which East Asian text is shown.
+            (word == "ab" ? style.bold : style.italic) = number != 0;
         } else if (word == "ab") {
             m_state.associatedBold = number != 0;
         } else if (word == "ai") {
             m_state.associatedItalic = number != 0;
         } else if (word == "rtlch" || word == "ltrch") {
             m_state.rightToLeft = word == "rtlch";
+        } else if (word == "dbch" || word == "loch" || word == "hich") {
+            m_state.doubleByte = word == "dbch";
         } else if (word == "super" || word == "sub" || word == "nosupersub") {
             style.script = number == 0 || word == "nosupersub" ? Script::Normal
                            : word == "super"                   ? Script::Super
@@ -563,6 +598,7 @@ private:
     size_t m_listGroup = 0;           ///< the depth of the group that defines it; 0 when none does
     std::map<int, int> m_listNumbers; ///< the next number of each level of the list
     bool m_paragraphWritesItsNumber = false;
+    int m_footnotes = 0; ///< whose mark has been read
 
     std::map<int, Font> m_fonts;
     int m_definedFont = 0;
