@@ -203,6 +203,8 @@ public:
         const std::unique_ptr<ipp_t, decltype(&ippDelete)> job(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
                                                                ippDelete);
         ipp_attribute_t* const attribute = job ? ippFindAttribute(job.get(), name, IPP_TAG_ZERO) : nullptr;
+        if (attribute && ippGetValueTag(attribute) == IPP_TAG_INTEGER)
+            return QString::number(ippGetInteger(attribute, 0));
         return attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)) : QString();
     }
 
@@ -879,8 +881,10 @@ TEST_F(Output, WhatWasChosenAmongAPrintersPropertiesIsWhatItsNextSetUpsShowAndPr
             for (const auto& [name, value] : printed)
                 EXPECT_EQ(featureOf(postScript, name), value) << qPrintable(queue + " " + name) << " " << how;
             EXPECT_EQ(server.attributeOfLastJob("print-color-mode"), mode) << qPrintable(queue) << " " << how;
+            EXPECT_EQ(server.attributeOfLastJob("number-up"), "2") << qPrintable(queue) << " " << how;
         };
         setUp(queue, [&, option = option, choice = choice](QDialog& properties) {
+            properties.findChild<QComboBox*>("pagesPerSheetCombo")->setCurrentIndex(1);
             if (!option.isEmpty()) {
                 auto& box = boxOf(properties, option);
                 for (int entry = 0; entry < box.count(); ++entry)
@@ -893,6 +897,7 @@ TEST_F(Output, WhatWasChosenAmongAPrintersPropertiesIsWhatItsNextSetUpsShowAndPr
         setUp(queue);
         expectPrinted("kept");
         setUp(queue, [&, queue = queue, printed = printed](QDialog& properties) {
+            EXPECT_EQ(properties.findChild<QComboBox*>("pagesPerSheetCombo")->currentIndex(), 1);
             for (const auto& [name, value] : printed) {
                 const QComboBox& box = boxOf(properties, name);
                 EXPECT_EQ(choiceOf(box, box.currentIndex()), value) << qPrintable(queue + " " + name);

@@ -81,15 +81,11 @@ void setValue(QWidget& control, const QVariant& value)
     }
 }
 
-/// The controls of the printer's properties whose values are kept for the printer: all but those of the page,
-/// whose paper follows the paper last chosen and whose orientation and margins each print sets.
+/// The controls of the printer's properties that show a choice.
 QList<QWidget*> keptControlsOf(const QDialog& properties)
 {
-    QList<QWidget*> kept;
-    const auto* page = properties.findChild<QWidget*>("pageSetup");
-    for (QWidget* control : properties.findChildren<QWidget*>())
-        if (!keyOf(*control).isEmpty() && !(page && page->isAncestorOf(control)))
-            kept << control;
+    QList<QWidget*> kept = properties.findChildren<QWidget*>();
+    kept.removeIf([](const QWidget* control) { return keyOf(*control).isEmpty(); });
     return kept;
 }
 
