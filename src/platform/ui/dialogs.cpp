@@ -123,11 +123,11 @@ public:
         QPrinter& settings = m_printer.settings();
         const QString printer = settings.printerName();
         QDialog* const properties = propertiesOf(m_dialog);
-        if (printer.isEmpty()) { // a PDF file
-        } else if (seen()) {
+        const bool onPrinter = !printer.isEmpty(); // else into a PDF file
+        if (onPrinter && seen()) {
             m_printer.propertiesChosen[printer] = valuesOf(*properties);
         } else if (const auto chosen = m_printer.propertiesChosen.find(printer);
-                   properties && chosen != m_printer.propertiesChosen.end()) {
+                   onPrinter && properties && chosen != m_printer.propertiesChosen.end()) {
             setValues(*properties, *chosen);
             m_dialog.accept(); // Qt takes the properties' values where their own OK does
         }
@@ -142,7 +142,7 @@ public:
 
 private:
     static constexpr const char* Shown = "morvekShown";
-    static constexpr const char* ValueWhenShown = "morvekValueWhenShown";
+    static constexpr const char* WhenShown = "morvekWhenShown";
 
     /// Those of the printer chosen last; Qt makes them when they first open or on OK.
     static QDialog* propertiesOf(const QPrintDialog& dialog)
@@ -189,32 +189,10 @@ private:
                     if (paper->itemData(entry).value<QPageSize>().isEquivalentTo(m_paper))
                         paper->setCurrentIndex(entry);
             // Qt's cancel goes back to the printer's defaults.
-            connect(&properties, &QDialog::rejected, this, [&properties] {
-                for (QWidget* control : properties.findChildren<QWidget*>())
-                    if (const QVariant value = control->property(ValueWhenShown); value.isValid())
-                        setEntry(*control, value);
-            });
+            connect(&properties, &QDialog::rejected, this,
+                    [&properties] { setValues(properties, properties.property(WhenShown).toHash()); });
         }
-        for (QWidget* control : properties.findChildren<QWidget*>())
-            if (const QVariant entry = entryOf(*control); entry.isValid())
-                control->setProperty(ValueWhenShown, entry);
-    }
-
-    /// What a control shows: a box its entry, another control its value.
-    static QVariant entryOf(const QWidget& control)
-    {
-        if (const auto* box = qobject_cast<const QComboBox*>(&control))
-            return box->currentIndex();
-        return control.objectName().startsWith("qt_") ? QVariant()
-                                                      : control.metaObject()->userProperty().read(&control);
-    }
-
-    static void setEntry(QWidget& control, const QVariant& entry)
-    {
-        if (auto* box = qobject_cast<QComboBox*>(&control))
-            box->setCurrentIndex(entry.toInt());
-        else
-            control.metaObject()->userProperty().write(&control, entry);
+        properties.setProperty(WhenShown, valuesOf(properties));
     }
 
     QPrintDialog& m_dialog;
