@@ -147,15 +147,21 @@ bool isGrey(const QByteArray& choice)
     return std::ranges::any_of(GreyWords, [&](const char* word) { return choice.toLower().contains(word); });
 }
 
-/// The mode that a choice among the driver's options prints in, as its code tells the page device: grey for
-/// PostScript's grey process colour model or one of the raster's grey colour spaces (white, black, sGray),
-/// colour for another model or space. A choice of the options in `ColourOptions` whose code says neither is
-/// grey where its name says so. None for a choice that does not touch the colour.
-std::optional<QPrinter::ColorMode> modeOf(const ppd_option_t& option, const ppd_choice_t& choice)
+/// The mode that a choice among the driver's options prints in, as its code tells the page device, or as the
+/// driver's settings for Ghostscript do: grey for the grey process colour model or one of the raster's grey
+/// colour spaces (white, black, sGray), colour for another model or space. A choice of the options in
+/// `ColourOptions` whose code says neither is grey where its name says so. None for a choice that does not
+/// touch the colour.
+std::optional<QPrinter::ColorMode> modeOf(ppd_file_t& driver, const ppd_option_t& option,
+                                          const ppd_choice_t& choice)
 {
-    static const QRegularExpression model(R"(/ProcessColorModel\s*/Device(\w+))");
-    static const QRegularExpression space(R"(/cupsColorSpace\s+(\d+))");
-    const QString code = QString::fromLatin1(choice.code ? choice.code : "");
+    static const QRegularExpression model(R"(ProcessColorModel\W*Device(\w+))");
+    static const QRegularExpression space(R"(cupsColorSpace\W*(\d+))");
+    QString code = QString::fromLatin1(choice.code ? choice.code : "");
+    if (const ppd_attr_t* const setting = ppdFindAttr(&driver, "FoomaticRIPOptionSetting",
+                                                      QByteArray(option.keyword) + '=' + choice.choice);
+        setting && setting->value)
+        code += QString::fromLatin1(setting->value).remove("&&\n"); // its lines go on after "&&"
     if (const auto found = model.match(code); found.hasMatch())
         return found.captured(1) == "Gray" ? QPrinter::GrayScale : QPrinter::Color;
     if (const auto found = space.match(code); found.hasMatch())
@@ -189,11 +195,11 @@ std::optional<Printer::DriverChoice> colourChoiceOf(ppd_file_t& driver, QPrinter
     forEachChoice(
         driver, [](const char*) { return std::nullopt; },
         [&](const ppd_option_t& option, const ppd_choice_t& byDefault) {
-            const auto other = modeOf(option, byDefault);
+            const auto other = modeOf(driver, option, byDefault);
             if (found || !other || *other == mode)
                 return;
             for (const ppd_choice_t& choice : std::span(option.choices, option.num_choices))
-                if (!found && modeOf(option, choice) == mode)
+                if (!found && modeOf(driver, option, choice) == mode)
                     found = Printer::DriverChoice{option.keyword, choice.choice};
         });
     return found;
@@ -209,7 +215,7 @@ std::optional<QPrinter::ColorMode> shownColourModeOf(const QPrinter& printer,
         forEachChoice(
             **driver, [&](const char* option) { return cupsOptionOf(printer, QString::fromLatin1(option)); },
             [&](const ppd_option_t& option, const ppd_choice_t& choice) {
-                if (const auto each = modeOf(option, choice); each && mode != QPrinter::GrayScale)
+                if (const auto each = modeOf(**driver, option, choice); each && mode != QPrinter::GrayScale)
                     mode = each;
             });
     return mode;
@@ -259,7 +265,9 @@ public:
                     .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
         if (!*driver || !(*driver)->color_device)
             return;
-        add("print-color-mode", "color");
+        // Where none of the driver's options tells the colour in words that can be read, the printer may
+        // choose it by an option of its own, which "color" would contradict.
+        add("print-color-mode", shownColourModeOf(printer, driver) ? "color" : "auto");
         if (const auto choice = colourChoiceOf(**driver, QPrinter::Color);
             choice && !cupsGetOption(choice->option, m_count, m_options))
             add(choice->option, choice->choice);
