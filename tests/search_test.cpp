@@ -170,12 +170,14 @@ TEST_F(Search, AnUnusableDatabaseIsExplainedAndClearsTheSwitch)
 /// Where a Jet 4 file keeps what the reader believes of the table that has the field VORNAME.
 struct TableLayout {
     qsizetype firstRecordCount = -1;      ///< of the table's first data page, two bytes
+    qsizetype pagesRow = -1;              ///< the page and row that list the table's pages, four bytes
+    qsizetype cataloguePagesRow = -1;     ///< the same for the catalogue of the tables
     QHash<QString, qsizetype> definition; ///< of each column, by its name
 };
 
 TableLayout layoutOf(const QByteArray& file)
 {
-    constexpr qsizetype Page = 4096, ColumnSize = 25;
+    constexpr qsizetype Page = 4096, ColumnSize = 25, PagesRow = 55, Catalogue = 2;
     const auto number = [&](qsizetype at, int size) {
         qsizetype value = 0;
         for (int byte = size; byte-- > 0;)
@@ -183,10 +185,12 @@ TableLayout layoutOf(const QByteArray& file)
         return value;
     };
     TableLayout layout;
+    layout.cataloguePagesRow = Catalogue * Page + PagesRow;
     qsizetype definitionPage = -1;
     for (qsizetype page = 0; page < file.size() && definitionPage < 0; page += Page)
         if (file[page] == 2 && file.mid(page, Page).contains(QByteArray("V\0O\0R\0N\0A\0M\0E\0", 14)))
             definitionPage = page;
+    layout.pagesRow = definitionPage + PagesRow;
     // The header, a 12-byte entry per index, the columns, and their names.
     const qsizetype columns = definitionPage + 63 + 12 * number(definitionPage + 51, 4);
     const qsizetype count = number(definitionPage + 45, 2);
@@ -215,6 +219,8 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
     const auto copy = [](QByteArray& file, qsizetype from, qsizetype to) {
         file.replace(to, 2, file.mid(from, 2));
     };
+    // The page that holds the lists of pages has three rows, and a pointer can name 256.
+    constexpr char MissingRow = char(0xFF);
     Table numbers = searchTable();
     numbers.fields[16].kind = FieldKind::Integer;
     const std::pair<const char*, std::function<void(QByteArray&)>> cases[] = {
@@ -235,11 +241,19 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
         {"NACHNAME read as a date", [&](QByteArray& file) { file[at("NACHNAME", Type)] = Date; }},
         {"NACHNAME read as an object", [&](QByteArray& file) { file[at("NACHNAME", Type)] = Object; }},
         {"GEBKLASSE of numbers", [&](QByteArray& file) { file = sample::jetDatabase("Tabelle", numbers); }},
+        {"the catalogue's pages listed in a row that is missing",
+         [&](QByteArray& file) { file[layout.cataloguePagesRow] = MissingRow; }},
+        {"the table's pages listed in a row that is missing",
+         [&](QByteArray& file) { file[layout.pagesRow] = MissingRow; }},
     };
     for (const auto& [name, spoil] : cases) {
         QByteArray file = sound;
         spoil(file);
         writeFile(folder.filePath("Suchtabelle.mdb"), file);
+        // The reader answers, rather than dying of it.
+        EXPECT_NO_THROW(run(searchTableReader(), {"10", "200000000", folder.filePath("Suchtabelle.mdb"),
+                                                  "Tabelle", "ID", "NACHNAME"}))
+            << name;
         // A run of its own for each, as a run keeps the table that it has read.
         User fresh(folder.path());
         fresh.click("chkAccessTabelle");
@@ -357,7 +371,7 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
         {"head -c 100000 /dev/urandom", damaged},
         {"kill -SEGV $$", damaged},
         {"exec sleep 100", damaged},
-        {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 1000000 "$@")", damaged},
+        {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 300000 "$@")", damaged},
         {R"(MDBOPTS=debug_all exec ")" + QFile::encodeName(searchTableReader()) + R"(" "$@")", "Haus"},
         {R"(exec ")" + QFile::encodeName(unloadable) + R"(" "$@")", "fehlt oder lässt sich nicht starten."},
     };

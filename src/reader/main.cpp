@@ -32,6 +32,9 @@ using namespace morvek::search_reply;
 
 constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 
+/// Where libmdb finds the definition of the catalogue of a database's objects.
+constexpr unsigned long CataloguePage = 2;
+
 /// Room for the longest memo that can be typed into a database, in UTF-8.
 constexpr size_t LongestValue = 256 * 1024;
 
@@ -237,6 +240,42 @@ bool apart(const MdbTableDef& table, std::vector<Bytes>& places)
     return !overlap(places);
 }
 
+// A data page lists the offsets of its rows after their count, and the rows fill it from its end: each row
+// ends where the one before it in the list begins, the first at the page's end.
+
+constexpr int OffsetBits = 0x1FFF; ///< of a row's offset; the others are flags
+
+/// Where the row lies on the page read last; nothing where the page has no such row, or where its offsets
+/// point outside the page or among the offsets.
+std::optional<Bytes> rowOf(MdbHandle& database, int row)
+{
+    const int counted = database.fmt->row_count_offset, pageSize = int(database.fmt->pg_size);
+    const int rows = mdb_get_int16(database.pg_buf, counted);
+    const int listEnd = counted + 2 + 2 * rows;
+    if (row >= rows || listEnd > pageSize)
+        return std::nullopt;
+    const int start = mdb_get_int16(database.pg_buf, counted + 2 + 2 * row) & OffsetBits;
+    const int end = row == 0 ? pageSize : mdb_get_int16(database.pg_buf, counted + 2 * row) & OffsetBits;
+    if (start < listEnd || start > end || end > pageSize)
+        return std::nullopt;
+    return Bytes(start, end);
+}
+
+/// Whether the row that lists the pages of the table defined on that page is there and holds at least the
+/// kind of its list. libmdb follows the pointer to it as it is, and takes whatever lies there for the list;
+/// it refuses a table whose definition or list lies on a page that it cannot read, or on one of another kind.
+bool pagesListed(MdbHandle& database, unsigned long definitionPage)
+{
+    if (mdb_read_pg(&database, definitionPage) != database.fmt->pg_size ||
+        database.pg_buf[0] != MDB_PAGE_TABLE)
+        return true;
+    const auto pointer = guint32(mdb_get_int32(database.pg_buf, database.fmt->tab_usage_map_offset));
+    if (mdb_read_pg(&database, pointer >> 8) != database.fmt->pg_size)
+        return true;
+    const std::optional<Bytes> row = rowOf(database, int(pointer & 0xFF));
+    return row && row->second > row->first;
+}
+
 /// The search window shows texts and numbers only.
 std::optional<char> kindOf(const MdbColumn& column)
 {
@@ -254,13 +293,15 @@ bool answer(const char* path, const std::string& tableName, const std::vector<st
     struct stat file {};
     const std::unique_ptr<MdbHandle, decltype(&mdb_close)> database(mdb_open(path, MDB_NOFLAGS), mdb_close);
     if (!database || stat(path, &file) != 0 || file.st_size % database->fmt->pg_size != 0 ||
-        !mdb_read_catalog(database.get(), MDB_TABLE))
+        !pagesListed(*database, CataloguePage) || !mdb_read_catalog(database.get(), MDB_TABLE))
         return sendEnd(Damaged);
     mdb_set_bind_size(database.get(), LongestValue);
 
+    MdbCatalogEntry* const entry = mdb_get_catalogentry_by_name(database.get(), tableName.c_str());
+    if (entry && !pagesListed(*database, entry->table_pg))
+        return sendEnd(Damaged);
     const std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> table(
-        mdb_read_table_by_name(database.get(), const_cast<char*>(tableName.c_str()), MDB_TABLE),
-        mdb_free_tabledef);
+        entry ? mdb_read_table(entry) : nullptr, mdb_free_tabledef);
     if (!table)
         return sendEnd("Die Tabelle „" + tableName + "“ fehlt oder ist beschädigt.");
     if (!mdb_read_columns(table.get()) || !consistent(*database, *table))
