@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <clocale>
@@ -167,26 +168,35 @@ TEST_F(Search, AnUnusableDatabaseIsExplainedAndClearsTheSwitch)
     }
 }
 
+/// Little-endian.
+qsizetype numberAt(const QByteArray& file, qsizetype at, int size)
+{
+    qsizetype value = 0;
+    for (int byte = size; byte-- > 0;)
+        value = value << 8 | quint8(file[at + byte]);
+    return value;
+}
+
 /// Where a Jet 4 file keeps what the reader believes of the table that has the field VORNAME.
 struct TableLayout {
     qsizetype firstRecordCount = -1;      ///< of the table's first data page, two bytes
+    QList<qsizetype> recordOffsets;       ///< of all its records in the order of its pages, two bytes each
+    qsizetype pagesRow = -1;              ///< the page and row that list the table's pages, four bytes
+    qsizetype cataloguePagesRow = -1;     ///< the same for the catalogue of the tables
     QHash<QString, qsizetype> definition; ///< of each column, by its name
 };
 
 TableLayout layoutOf(const QByteArray& file)
 {
-    constexpr qsizetype Page = 4096, ColumnSize = 25;
-    const auto number = [&](qsizetype at, int size) {
-        qsizetype value = 0;
-        for (int byte = size; byte-- > 0;)
-            value = value << 8 | quint8(file[at + byte]);
-        return value;
-    };
+    constexpr qsizetype Page = 4096, ColumnSize = 25, PagesRow = 55, Catalogue = 2;
+    const auto number = [&](qsizetype at, int size) { return numberAt(file, at, size); };
     TableLayout layout;
+    layout.cataloguePagesRow = Catalogue * Page + PagesRow;
     qsizetype definitionPage = -1;
     for (qsizetype page = 0; page < file.size() && definitionPage < 0; page += Page)
         if (file[page] == 2 && file.mid(page, Page).contains(QByteArray("V\0O\0R\0N\0A\0M\0E\0", 14)))
             definitionPage = page;
+    layout.pagesRow = definitionPage + PagesRow;
     // The header, a 12-byte entry per index, the columns, and their names.
     const qsizetype columns = definitionPage + 63 + 12 * number(definitionPage + 51, 4);
     const qsizetype count = number(definitionPage + 45, 2);
@@ -196,9 +206,13 @@ TableLayout layoutOf(const QByteArray& file)
                                              size / 2)] = columns + column * ColumnSize;
         name += 2 + size;
     }
-    for (qsizetype page = 0; page < file.size() && layout.firstRecordCount < 0; page += Page)
-        if (file[page] == 1 && number(page + 4, 4) == definitionPage / Page)
-            layout.firstRecordCount = page + 12;
+    for (qsizetype page = 0; page < file.size(); page += Page)
+        if (file[page] == 1 && number(page + 4, 4) == definitionPage / Page) {
+            if (layout.firstRecordCount < 0)
+                layout.firstRecordCount = page + 12;
+            for (qsizetype record = 0; record < number(page + 12, 2); ++record)
+                layout.recordOffsets << page + 14 + 2 * record;
+        }
     return layout;
 }
 
@@ -215,6 +229,13 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
     const auto copy = [](QByteArray& file, qsizetype from, qsizetype to) {
         file.replace(to, 2, file.mid(from, 2));
     };
+    const auto add = [](QByteArray& file, qsizetype at, int amount) {
+        const qsizetype value = numberAt(file, at, 2) + amount;
+        file[at] = char(value);
+        file[at + 1] = char(value >> 8);
+    };
+    // The page that holds the lists of pages has three rows, and a pointer can name 256.
+    constexpr char MissingRow = char(0xFF);
     Table numbers = searchTable();
     numbers.fields[16].kind = FieldKind::Integer;
     const std::pair<const char*, std::function<void(QByteArray&)>> cases[] = {
@@ -235,11 +256,23 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
         {"NACHNAME read as a date", [&](QByteArray& file) { file[at("NACHNAME", Type)] = Date; }},
         {"NACHNAME read as an object", [&](QByteArray& file) { file[at("NACHNAME", Type)] = Object; }},
         {"GEBKLASSE of numbers", [&](QByteArray& file) { file = sample::jetDatabase("Tabelle", numbers); }},
+        {"the 100th record begins two bytes early, in the null bits of the one before it",
+         [&](QByteArray& file) { add(file, layout.recordOffsets[99], -2); }},
+        {"the first record begins beyond its page",
+         [&](QByteArray& file) { add(file, layout.recordOffsets[0], 4096); }},
+        {"the catalogue's pages listed in a row that is missing",
+         [&](QByteArray& file) { file[layout.cataloguePagesRow] = MissingRow; }},
+        {"the table's pages listed in a row that is missing",
+         [&](QByteArray& file) { file[layout.pagesRow] = MissingRow; }},
     };
     for (const auto& [name, spoil] : cases) {
         QByteArray file = sound;
         spoil(file);
         writeFile(folder.filePath("Suchtabelle.mdb"), file);
+        // The reader answers, rather than dying of it.
+        EXPECT_NO_THROW(run(searchTableReader(), {"10", "200000000", folder.filePath("Suchtabelle.mdb"),
+                                                  "Tabelle", "ID", "NACHNAME"}))
+            << name;
         // A run of its own for each, as a run keeps the table that it has read.
         User fresh(folder.path());
         fresh.click("chkAccessTabelle");
@@ -261,6 +294,54 @@ TEST_F(Search, ATableThatContradictsItselfIsDamaged)
     EXPECT_THAT(fresh.messages(), IsEmpty());
     EXPECT_EQ(fresh.text("lblID"), "435");
     EXPECT_NE(fresh.text("txtVorname"), "");
+}
+
+TEST(SearchReader, AFlippedBitInARecordsOffsetLeavesTheAnswerAsItIsOrIsRefused)
+{
+    const QByteArray sound = readFile(SAMPLE_FOLDER "/Suchtabelle.mdb");
+    const TableLayout layout = layoutOf(sound);
+    const QTemporaryDir folder;
+    // The readers' replies, each of a reader of its own, all at once.
+    const auto answers = [&](const QByteArrayList& files) {
+        std::vector<std::unique_ptr<QProcess>> readers;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString path = folder.filePath(QString::number(i));
+            writeFile(path + ".mdb", files[i]);
+            QProcess& reader = *readers.emplace_back(std::make_unique<QProcess>());
+            reader.setStandardOutputFile(path + ".reply");
+            reader.start(searchTableReader(),
+                         QStringList{"10", "200000000", path + ".mdb", "Tabelle"} + layout.definition.keys());
+        }
+        QByteArrayList replies;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            readers[size_t(i)]->waitForFinished(-1);
+            EXPECT_EQ(readers[size_t(i)]->exitStatus(), QProcess::NormalExit);
+            replies << readFile(folder.filePath(QString::number(i) + ".reply"));
+        }
+        return replies;
+    };
+    const QByteArray refusal = "ESie ist beschädigt oder keine Access-Datenbank." + QByteArray(1, '\0');
+    const QByteArray right = answers({sound}).front();
+    ASSERT_TRUE(right.startsWith('K') && !right.endsWith(refusal));
+
+    // In the records of the first page.
+    QStringList wrong;
+    int refused = 0;
+    for (qsizetype record = 0; record < numberAt(sound, layout.firstRecordCount, 2); ++record) {
+        QByteArrayList files;
+        for (int bit = 0; bit < 16; ++bit) {
+            files << sound;
+            files.back()[layout.recordOffsets[record] + bit / 8] ^= char(1 << bit % 8);
+        }
+        const QByteArrayList given = answers(files);
+        for (int bit = 0; bit < 16; ++bit) {
+            refused += given[bit].endsWith(refusal);
+            if (!given[bit].endsWith(refusal) && given[bit] != right)
+                wrong << QString("record %1, bit %2").arg(record).arg(bit);
+        }
+    }
+    EXPECT_THAT(wrong, IsEmpty());
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(Search, TheTableIsReadOnceButAFailedReadIsTriedAgain)
@@ -357,7 +438,7 @@ TEST(SearchReader, OneThatFailsOrAnswersWronglyLeavesTheTableDamaged)
         {"head -c 100000 /dev/urandom", damaged},
         {"kill -SEGV $$", damaged},
         {"exec sleep 100", damaged},
-        {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 1000000 "$@")", damaged},
+        {R"(shift 2; exec ")" + QFile::encodeName(searchTableReader()) + R"(" 2 300000 "$@")", damaged},
         {R"(MDBOPTS=debug_all exec ")" + QFile::encodeName(searchTableReader()) + R"(" "$@")", "Haus"},
         {R"(exec ")" + QFile::encodeName(unloadable) + R"(" "$@")", "fehlt oder lässt sich nicht starten."},
     };
@@ -403,6 +484,47 @@ TEST(SearchReader, AnswersAsMdbExportWhateverTheEnvironmentSays)
         }
         EXPECT_TRUE(table->atEnd()) << name;
         EXPECT_THAT(differing, IsEmpty()) << name << ", " << differing.size() << " values";
+    }
+}
+
+TEST(SearchReader, ReadsUnusualTablesAsMdbExportDoes)
+{
+    const QTemporaryDir folder;
+    const QString database = folder.filePath("Suchtabelle.mdb");
+    Table full{{{"M", FieldKind::Memo}}, {{QString(2021, 'm')}}};
+    for (int i = 1; i <= 8; ++i)
+        full.fields.push_back({QString("T%1").arg(i)});
+    full.rows.front().resize(9);
+    // After the header, the catalogue in three pages and the table's definition.
+    ASSERT_EQ(numberAt(sample::jetDatabase("Tabelle", full), 5 * 4096 + 2, 2), 0) << "free bytes";
+    const std::pair<const char*, Table> cases[] = {
+        {"no field of varying length",
+         {{{"A", FieldKind::Integer}, {"B", FieldKind::Real}}, {{"1", "2.5"}, {"", "-3"}, {"", ""}}}},
+        {"no field of fixed length", {{{"T"}, {"M", FieldKind::Memo}}, {{"a", ""}, {"", ""}, {"", "Notiz"}}}},
+        {"records from before the last two fields were added",
+         {{{"A", FieldKind::Integer}, {"B"}, {"C"}, {"D", FieldKind::Integer}}, {{"1", "x"}, {"2", ""}}}},
+        {"a record that fills its page", full},
+    };
+    for (const auto& [name, table] : cases) {
+        writeFile(database, sample::jetDatabase("Tabelle", table));
+        QStringList exported =
+            run("mdb-export", {"-Q", "-d", "\x1f", "-R", "\x1e", database, "Tabelle"}).split('\x1e');
+        exported.removeLast();
+        const QStringList fields = exported.takeFirst().split('\x1f');
+        ASSERT_EQ(exported.size(), qsizetype(table.rows.size())) << name;
+        std::optional<SearchTable> read;
+        ASSERT_EQ(errorOf([&] { read.emplace(database, "Tabelle", fields); }), "") << name;
+        QStringList differing;
+        for (const QString& record : exported) {
+            const QStringList values = record.split('\x1f');
+            for (qsizetype field = 0; field < fields.size(); ++field)
+                if (read->value(fields[field]).text != values[field])
+                    differing << fields[field] + ": " + read->value(fields[field]).text + " ≠ " +
+                                     values[field];
+            read->moveNext();
+        }
+        EXPECT_TRUE(read->atEnd()) << name;
+        EXPECT_THAT(differing, IsEmpty()) << name;
     }
 }
 

@@ -32,6 +32,9 @@ using namespace morvek::search_reply;
 
 constexpr auto Damaged = "Sie ist beschädigt oder keine Access-Datenbank.";
 
+/// Where libmdb finds the definition of the catalogue of a database's objects.
+constexpr unsigned long CataloguePage = 2;
+
 /// Room for the longest memo that can be typed into a database, in UTF-8.
 constexpr size_t LongestValue = 256 * 1024;
 
@@ -190,17 +193,25 @@ bool overlap(std::vector<Bytes>& places)
            }) != places.end();
 }
 
+/// The columns that the table ever had, as its header counts them: deleted ones keep their places in the
+/// records written before. Nothing if its page cannot be read.
+std::optional<int> columnsEver(MdbHandle& database, const MdbTableDef& table)
+{
+    if (mdb_read_pg(&database, table.entry->table_pg) != database.fmt->pg_size)
+        return std::nullopt;
+    return mdb_get_int16(database.pg_buf, database.fmt->tab_num_cols_offset - 4);
+}
+
 /// Whether the table's columns agree with its header and with each other: each has a type that libmdb knows,
 /// stored as that type is, and a place in the record of its own. libmdb reads the records as the columns say,
 /// so a single wrong bit there would show one field's values as another's, or as values of another type.
 bool consistent(MdbHandle& database, const MdbTableDef& table)
 {
-    // The header counts the columns and the columns of varying length that the table ever had, as deleted
-    // ones keep their places in the records written before.
-    if (mdb_read_pg(&database, table.entry->table_pg) != database.fmt->pg_size)
+    // The header counts the columns of varying length that the table ever had, too.
+    const std::optional<int> columns = columnsEver(database, table);
+    if (!columns)
         return false;
-    std::vector<char> nullBitUsed(
-        size_t(mdb_get_int16(database.pg_buf, database.fmt->tab_num_cols_offset - 4)));
+    std::vector<char> nullBitUsed(static_cast<size_t>(*columns));
     std::vector<char> varyingUsed(table.num_var_cols);
     const auto taken = [](std::vector<char>& places, size_t place) {
         return place >= places.size() || std::exchange(places[place], 1);
@@ -237,6 +248,112 @@ bool apart(const MdbTableDef& table, std::vector<Bytes>& places)
     return !overlap(places);
 }
 
+// A data page lists the offsets of its rows after their count, and the rows fill it from its end: each row
+// ends where the one before it in the list begins, the first at the page's end.
+
+constexpr int OffsetBits = 0x1FFF; ///< of a row's offset; the others are flags
+constexpr int PassedOver = 0x4000; ///< the flag of a row that libmdb does not read, as it is deleted
+
+/// Where the row lies on the page read last; nothing where the page has no such row, or where its offsets
+/// point outside the page or among the offsets.
+std::optional<Bytes> rowOf(MdbHandle& database, int row)
+{
+    const int counted = database.fmt->row_count_offset, pageSize = int(database.fmt->pg_size);
+    const int rows = mdb_get_int16(database.pg_buf, counted);
+    const int listEnd = counted + 2 + 2 * rows;
+    if (row >= rows || listEnd > pageSize)
+        return std::nullopt;
+    const int start = mdb_get_int16(database.pg_buf, counted + 2 + 2 * row) & OffsetBits;
+    const int end = row == 0 ? pageSize : mdb_get_int16(database.pg_buf, counted + 2 * row) & OffsetBits;
+    if (start < listEnd || start > end || end > pageSize)
+        return std::nullopt;
+    return Bytes(start, end);
+}
+
+/// Whether the row that lists the pages of the table defined on that page is there and holds at least the
+/// kind of its list. libmdb follows the pointer to it as it is, and takes whatever lies there for the list;
+/// it refuses a table whose definition or list lies on a page that it cannot read, or on one of another kind.
+bool pagesListed(MdbHandle& database, unsigned long definitionPage)
+{
+    if (mdb_read_pg(&database, definitionPage) != database.fmt->pg_size ||
+        database.pg_buf[0] != MDB_PAGE_TABLE)
+        return true;
+    const auto pointer = guint32(mdb_get_int32(database.pg_buf, database.fmt->tab_usage_map_offset));
+    if (mdb_read_pg(&database, pointer >> 8) != database.fmt->pg_size)
+        return true;
+    const std::optional<Bytes> row = rowOf(database, int(pointer & 0xFF));
+    return row && row->second > row->first;
+}
+
+/// Whether the record that lies there on the page read last has the frame of a record of the table, as libmdb
+/// reads one of Jet 4: first the count of its columns, which the table must have had; at its end a null bit
+/// per column, before them the count of its columns of varying length, and before that one offset more than
+/// there are of those, from the record's start: the first after the values of fixed length, each at or after
+/// the one before, and the last, which ends the values, before the offsets.
+bool framed(MdbHandle& database, const MdbTableDef& table, int columnsEver, Bytes place)
+{
+    const auto number = [&](int at) { return mdb_get_int16(database.pg_buf, at); };
+    const int size = place.second - place.first;
+    const int columns = size >= 2 ? number(place.first) : 0;
+    const int nullBits = (columns + 7) / 8;
+    if (columns == 0 || columns > columnsEver || size < 2 + nullBits)
+        return false;
+
+    int varying = 0, offsetsStart = size - nullBits;
+    if (table.num_var_cols > 0) {
+        if (size < 2 + nullBits + 2)
+            return false;
+        varying = number(place.second - nullBits - 2);
+        offsetsStart = size - nullBits - 2 - 2 * (varying + 1);
+        if (varying > columns || varying > int(table.num_var_cols) || offsetsStart < 2)
+            return false;
+    }
+    // libmdb takes the first of the table's fixed columns, as many as the record has.
+    int fixedEnd = 2, fixedFound = 0;
+    for (guint i = 0; i < table.columns->len; ++i) {
+        const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
+        if (column.is_fixed && fixedFound++ < columns - varying && column.col_type != MDB_BOOL)
+            fixedEnd = std::max(fixedEnd, 2 + column.fixed_offset + column.col_size);
+    }
+    if (table.num_var_cols == 0)
+        return fixedEnd <= offsetsStart;
+    int previous = fixedEnd;
+    for (int i = 0; i <= varying; ++i) {
+        const int offset = number(place.second - nullBits - 4 - 2 * i);
+        if (offset < previous)
+            return false;
+        previous = offset;
+    }
+    return previous <= offsetsStart;
+}
+
+/// Whether the rows of every page that reading the table visits lie on their page, and its records each have
+/// the frame of a record of the table. libmdb believes a record's counts and offsets: one that begins a few
+/// bytes early would show its neighbour's bytes as its values. A record of Jet 3, which keeps its offsets
+/// otherwise, is only looked for on its page.
+bool recordsFramed(MdbHandle& database, MdbTableDef& table)
+{
+    if (table.num_rows == 0) // then libmdb reads no page
+        return true;
+    const std::optional<int> columns = columnsEver(database, table);
+    if (!columns)
+        return false;
+    const bool jet3 = database.f->jet_version == MDB_VER_JET3;
+    bool sound = true;
+    mdb_rewind_table(&table);
+    while (sound && mdb_read_next_dpg(&table)) {
+        const int rows = mdb_get_int16(database.pg_buf, database.fmt->row_count_offset);
+        for (int row = 0; sound && row < rows; ++row) {
+            const std::optional<Bytes> place = rowOf(database, row);
+            const int offset = mdb_get_int16(database.pg_buf, database.fmt->row_count_offset + 2 + 2 * row);
+            sound =
+                place && (jet3 || (offset & PassedOver) != 0 || framed(database, table, *columns, *place));
+        }
+    }
+    mdb_rewind_table(&table);
+    return sound;
+}
+
 /// The search window shows texts and numbers only.
 std::optional<char> kindOf(const MdbColumn& column)
 {
@@ -254,13 +371,15 @@ bool answer(const char* path, const std::string& tableName, const std::vector<st
     struct stat file {};
     const std::unique_ptr<MdbHandle, decltype(&mdb_close)> database(mdb_open(path, MDB_NOFLAGS), mdb_close);
     if (!database || stat(path, &file) != 0 || file.st_size % database->fmt->pg_size != 0 ||
-        !mdb_read_catalog(database.get(), MDB_TABLE))
+        !pagesListed(*database, CataloguePage) || !mdb_read_catalog(database.get(), MDB_TABLE))
         return sendEnd(Damaged);
     mdb_set_bind_size(database.get(), LongestValue);
 
+    MdbCatalogEntry* const entry = mdb_get_catalogentry_by_name(database.get(), tableName.c_str());
+    if (entry && !pagesListed(*database, entry->table_pg))
+        return sendEnd(Damaged);
     const std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> table(
-        mdb_read_table_by_name(database.get(), const_cast<char*>(tableName.c_str()), MDB_TABLE),
-        mdb_free_tabledef);
+        entry ? mdb_read_table(entry) : nullptr, mdb_free_tabledef);
     if (!table)
         return sendEnd("Die Tabelle „" + tableName + "“ fehlt oder ist beschädigt.");
     if (!mdb_read_columns(table.get()) || !consistent(*database, *table))
@@ -279,6 +398,9 @@ bool answer(const char* path, const std::string& tableName, const std::vector<st
             return sendEnd(Damaged);
         kinds += *kind;
     }
+
+    if (!recordsFramed(*database, *table))
+        return sendEnd(Damaged);
 
     bool sent = put(KindsPart) && putText(kinds);
     Count records = 0;
