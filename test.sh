@@ -13,6 +13,6 @@ case "${1-}" in
 esac
 
 install_packages "${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
-    xvfb openbox xdotool x11-apps imagemagick gdal-bin mdbtools emf2svg poppler-utils cups-daemon cups-filters cups-core-drivers openprinting-ppds
+    xvfb openbox xdotool x11-apps imagemagick gdal-bin mdbtools emf2svg poppler-utils cups-daemon cups-filters cups-core-drivers openprinting-ppds foomatic-db-compressed-ppds
 build $folder -DMORVEK_TESTS=ON -DMORVEK_SANITIZE=$sanitize
 ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error

@@ -799,15 +799,23 @@ TEST_F(Output, EachPrinterPrintsInColourUnlessItsDriverOrTheChoiceAmongItsOption
     EXPECT_THAT(user.messages(), IsEmpty());
 }
 
-/// A driver of the distribution's collection, on a queue whose defaults are `defaults` (option, choice).
-QString vendorDriver(const QString& name, const std::map<QString, QString>& defaults = {})
+/// A driver of the distribution's collections, by its path there, on a queue whose defaults are `defaults`
+/// (option, choice).
+QString vendorDriver(const QString& path, const std::map<QString, QString>& defaults = {})
 {
-    QString text = run("/usr/lib/cups/driver/openprinting-ppds",
-                       {"cat", "openprinting-ppds:0/ppd/openprinting/" + name + ".ppd"});
+    const QString collection =
+        path.startsWith("foomatic-ppd/") ? "foomatic-db-compressed-ppds" : "openprinting-ppds";
+    QString text = run("/usr/lib/cups/driver/" + collection, {"cat", collection + ":0/ppd/" + path + ".ppd"});
     for (const auto& [option, choice] : defaults)
         text.replace(QRegularExpression(QString(R"(\*Default%1: \S+)").arg(option)),
                      QString("*Default%1: %2").arg(option, choice));
     return text;
+}
+
+/// The maker, which names the queue of a driver.
+QString makerOf(const QString& path)
+{
+    return QFileInfo(path).fileName().section(QRegularExpression("[-_]"), 0, 0);
 }
 
 /// The driver's option that a box of the printer's properties shows, if it shows one.
@@ -844,7 +852,6 @@ QString featureOf(const QString& postScript, const QString& option)
 
 TEST_F(Output, WhatWasChosenAmongAPrintersPropertiesIsWhatItsNextSetUpsShowAndPrint)
 {
-    // Each queue is named after the maker of its driver.
     const struct {
         QString driver;
         std::map<QString, QString> defaults; ///< the queue's own, where they are not the driver's
@@ -852,29 +859,40 @@ TEST_F(Output, WhatWasChosenAmongAPrintersPropertiesIsWhatItsNextSetUpsShowAndPr
         std::map<QString, QString> printed; ///< what the PostScript tells the printer
         QString mode;                       ///< what the job tells the print system
     } cases[] = {
-        {"Gestetner/PS/Gestetner-C7010_PS",
+        {"openprinting/Gestetner/PS/Gestetner-C7010_PS",
          {{"ColorModel", "Gray"}},
          {},
          {},
          {{"ColorModel", "CMYK"}, {"MediaType", "Plain"}},
          "color"},
-        {"Sharp/Sharp-MX-2010U-ps", {}, "ARCMode", "CMBW", {{"ARCMode", "CMBW"}}, "monochrome"},
-        {"HP/HP_DesignJet_1050C_PS3", {}, "HPColorAsGray", "Yes", {{"HPColorAsGray", "Yes"}}, "monochrome"},
-        {"Lexmark/Lexmark_C2200_Series", {}, "ColorMode", "FalseM", {{"ColorMode", "FalseM"}}, "monochrome"},
-        {"Lanier/PS/Lanier-SP_C221N_PS",
+        {"openprinting/Sharp/Sharp-MX-2010U-ps", {}, "ARCMode", "CMBW", {{"ARCMode", "CMBW"}}, "monochrome"},
+        {"openprinting/HP/HP_DesignJet_1050C_PS3",
+         {},
+         "HPColorAsGray",
+         "Yes",
+         {{"HPColorAsGray", "Yes"}},
+         "monochrome"},
+        {"openprinting/Lexmark/Lexmark_C2200_Series",
+         {},
+         "ColorMode",
+         "FalseM",
+         {{"ColorMode", "FalseM"}},
+         "monochrome"},
+        {"openprinting/Lanier/PS/Lanier-SP_C221N_PS",
          {{"ColorModel", "Gray"}},
          "ColorModel",
          "CMYK",
          {{"ColorModel", "CMYK"}},
          "color"},
+        {"foomatic-ppd/Brother-HL-2600CN-Postscript", {}, {}, {}, {}, "auto"}, // no option tells the colour
     };
     std::map<QString, QString> drivers;
     for (const auto& each : cases)
-        drivers[each.driver.section('/', 0, 0)] = vendorDriver(each.driver, each.defaults);
+        drivers[makerOf(each.driver)] = vendorDriver(each.driver, each.defaults);
     const PrintServer server(true, {}, drivers);
 
     for (const auto& [driver, defaults, option, choice, printed, mode] : cases) {
-        const QString queue = driver.section('/', 0, 0);
+        const QString queue = makerOf(driver);
         const auto expectPrinted = [&, queue = queue, printed = printed, mode = mode](const char* how) {
             user.click("Command1");
             const QString postScript = readFile(server.output(queue));
