@@ -1,6 +1,7 @@
 #include "platform/data/files.h"
 #include "support/fixtures.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -1154,23 +1155,78 @@ TEST_F(Output, WhatFailsInThePrintSystemIsSaid)
 
 TEST_F(Output, APrintSystemThatDoesNotAnswerIsReportedWithinSecondsAndGetsNoJob)
 {
-    PrintServer server;
-    const auto withinSeconds = [&](const std::function<void()>& action) {
+    PrintServer server(true, {}, {{"Zweiter", {}}});
+    QElapsedTimer clock;
+    const auto stopped = [&](const std::function<void()>& input) {
         server.pause();
-        QElapsedTimer clock;
         clock.start();
-        action();
-        EXPECT_LT(clock.elapsed(), 30'000);
+        input();
+    };
+    const auto expectReported = [&](const QString& input) {
+        EXPECT_LT(clock.elapsed(), 30'000) << qPrintable(input);
         EXPECT_THAT(user.messages(),
-                    ElementsAre(Mentions("Das Drucksystem hat in 10 Sekunden nicht geantwortet.")));
+                    ElementsAre(Mentions("Das Drucksystem hat in 10 Sekunden nicht geantwortet.")))
+            << qPrintable(input);
+        const bool shown = user.find<QCheckBox>("chkLayer2").isChecked();
+        user.click("chkLayer2");
+        EXPECT_NE(user.find<QCheckBox>("chkLayer2").isChecked(), shown) << "the window takes input again";
         server.resume();
     };
-    withinSeconds([&] { user.click("cmdDrucken"); }); // Qt asks for the default printer first
+    stopped([&] { user.click("cmdDrucken"); }); // Qt asks for the default printer first
+    expectReported("Drucken");
     EXPECT_FALSE(user.sees("PrinterForm"));
+
+    // Qt's set-up asks the print system as it acts on these.
+    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
+    const auto ok = [](QDialog& dialog) -> QWidget& {
+        return *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    };
+    const std::pair<QString, std::function<void(QDialog&)>> inputs[] = {
+        {"OK", [&](QDialog& dialog) { stopped([&] { click(ok(dialog)); }); }},
+        {"Eigenschaften",
+         [&](QDialog& dialog) { stopped([&] { click(*dialog.findChild<QPushButton*>("properties")); }); }},
+        {"OK der Eigenschaften",
+         [&](QDialog& dialog) {
+             user.expectModal([&](QDialog& properties) { stopped([&] { click(ok(properties)); }); });
+             click(*dialog.findChild<QPushButton*>("properties"));
+         }},
+        {"ein anderer Drucker mit der Maus",
+         [&](QDialog&) {
+             user.openListAt("printers", "Zweiter");
+             stopped([&] {
+                 auto& printers = user.find<QComboBox>("printers");
+                 const QModelIndex entry = printers.model()->index(printers.findText("Zweiter"), 0);
+                 user.click(*printers.view()->viewport(), printers.view()->visualRect(entry).center());
+             });
+         }},
+        {"ein anderer Drucker mit der Eingabetaste in der Liste",
+         [&](QDialog&) {
+             user.openListAt("printers", "Zweiter");
+             stopped([&] { user.confirmList(); });
+         }},
+        {"ein anderer Drucker mit der Pfeiltaste",
+         [&](QDialog&) {
+             user.find("printers").setFocus();
+             stopped([&] { user.press(Qt::Key_Down); });
+         }},
+    };
+    int printed = 0;
+    for (const auto& [input, use] : inputs) {
+        user.expectModal(use);
+        user.click("cmdDrucken");
+        expectReported(input);
+        EXPECT_FALSE(user.sees("PrinterForm")) << qPrintable(input);
+        EXPECT_EQ(server.queued(), printed) << qPrintable(input);
+        setUp("Labor");
+        user.click("Command1");
+        EXPECT_EQ(server.jobs().size(), ++printed) << qPrintable(input);
+    }
+
     openPrintWindow();
-    withinSeconds([&] { user.click("Command1"); });
-    EXPECT_EQ(server.queued(), 0);
-    EXPECT_THAT(server.jobs(), IsEmpty());
+    stopped([&] { user.click("Command1"); });
+    expectReported("Karte drucken");
+    EXPECT_EQ(server.queued(), printed);
+    EXPECT_EQ(server.jobs().size(), printed);
 }
 
 TEST_F(Output, AJobThatDoesNotFitTheTemporaryFolderIsReportedAndNotSent)

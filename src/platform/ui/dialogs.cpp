@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/data/error.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/twips.h"
 
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMetaProperty>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -19,6 +21,92 @@
 
 namespace morvek {
 namespace {
+
+/// While the print set-up is open, the print system is asked first, on a connection that waits seconds only,
+/// wherever the set-up may act on an input: Qt's set-up then asks it itself on libcups' default connection,
+/// on which each of several requests waits a minute. Where it does not answer, the input is dropped and the
+/// set-up closes as after a cancel, with every window of its own.
+class AnswerFirst : public QObject {
+public:
+    explicit AnswerFirst(QDialog& setUp) : m_setUp(setUp) { qApp->installEventFilter(this); }
+
+    AnswerFirst(const AnswerFirst&) = delete;
+    ~AnswerFirst() override { qApp->removeEventFilter(this); }
+
+    /// Throws where the print system has not answered.
+    void expectAnswered() const
+    {
+        if (m_failure)
+            throw *m_failure;
+    }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!mayAct(*receiver, *event) || !inSetUp(receiver))
+            return false;
+        if (m_failure)
+            return true; // it is closing
+        try {
+            Printer::expectAnswer();
+            return false;
+        } catch (const Error& failure) {
+            m_failure = failure;
+        }
+        close();
+        return true;
+    }
+
+    /// Whether the set-up may act on the event: a click, the wheel, a shortcut, a key that no text box takes.
+    /// A key that a text box leaves goes on to the widgets around it.
+    static bool mayAct(const QObject& receiver, const QEvent& event)
+    {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::ShortcutOverride: // an open list takes Enter here
+        case QEvent::KeyPress:
+            return !receiver.inherits("QLineEdit");
+        case QEvent::KeyRelease: { // where buttons click
+            const int key = static_cast<const QKeyEvent&>(event).key();
+            return key == Qt::Key_Space || key == Qt::Key_Select;
+        }
+        default:
+            return false;
+        }
+    }
+
+    /// The set-up, or a part or a window of it, such as the list of a box or the printer's properties.
+    bool inSetUp(const QObject* object) const
+    {
+        while (object && object != &m_setUp)
+            object = object->parent();
+        return object;
+    }
+
+    /// Its open lists first, then its windows over it, then itself.
+    void close() const
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            if (!inSetUp(popup) || !popup->close())
+                break;
+        while (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (window == &m_setUp || !inSetUp(window))
+                break;
+            window->reject();
+            if (window->isVisible())
+                break;
+        }
+        m_setUp.reject();
+    }
+
+    QDialog& m_setUp;
+    std::optional<Error> m_failure;
+};
 
 /// The application font in points while it lives. Qt's print set-up draws the sample text of its page preview
 /// at a quarter of the application font's point size, which a font in pixels lacks.
@@ -182,7 +270,7 @@ private:
             if (const auto chosen = m_printer.propertiesChosen.find(printer);
                 chosen != m_printer.propertiesChosen.end())
                 setValues(properties, *chosen);
-            else if (const auto colour = m_printer.colourChoice(printer))
+            else if (const auto colour = colourChoiceOf(printer))
                 setValues(properties, {{QString::fromLatin1(colour->option), colour->choice}});
             if (auto* paper = properties.findChild<QComboBox*>("pageSizeCombo"))
                 for (int entry = paper->count() - 1; entry >= 0; --entry) // the first of sizes alike
@@ -193,6 +281,17 @@ private:
                     [&properties] { setValues(properties, properties.property(WhenShown).toHash()); });
         }
         properties.setProperty(WhenShown, valuesOf(properties));
+    }
+
+    /// None where the print system has stopped answering since the input that opened the properties: nothing
+    /// may be thrown through Qt's handlers, and the print that follows says why.
+    std::optional<Printer::DriverChoice> colourChoiceOf(const QString& printer) const
+    {
+        try {
+            return m_printer.colourChoice(printer);
+        } catch (const Error&) {
+            return {};
+        }
     }
 
     QPrintDialog& m_dialog;
@@ -235,7 +334,10 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
                 printers->setCurrentIndex(printers->count() - 1);
         });
     SetUp setUp(dialog, printer, printer.settings().pageLayout().pageSize());
-    if (dialog.exec() != QDialog::Accepted)
+    const AnswerFirst answered(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    answered.expectAnswered();
+    if (!accepted)
         return false;
     setUp.accepted();
     printer.takeColourMode();
