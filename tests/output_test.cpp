@@ -1022,6 +1022,7 @@ TEST_F(Output, APrinterThatRefusesTheJobIsReported)
 /// What the set-up dialog offers for a PDF file besides its name and colour mode.
 struct PageChoice {
     int from = 0, to = 0; ///< all pages where 0
+    QString list;         ///< pages written as a list, in place of the range
     bool reverse = false;
     int copies = 1;
     bool collate = true;
@@ -1052,7 +1053,12 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
                 printers.findText(name.endsWith(".pdf") ? "In PDF-Datei drucken" : name));
             if (name.endsWith(".pdf"))
                 dialog.findChild<QLineEdit*>("filename")->setText(file(name));
-            dialog.findChild<QRadioButton*>(choice.from ? "printRange" : "printAll")->setChecked(true);
+            dialog
+                .findChild<QRadioButton*>(choice.from             ? "printRange"
+                                          : choice.list.isEmpty() ? "printAll"
+                                                                  : "pagesRadioButton")
+                ->setChecked(true);
+            dialog.findChild<QLineEdit*>("pagesLineEdit")->setText(choice.list);
             if (choice.from) {
                 dialog.findChild<QSpinBox*>("from")->setValue(choice.from);
                 dialog.findChild<QSpinBox*>("to")->setValue(choice.to);
@@ -1091,6 +1097,9 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
         {"Roh", {.from = 2, .to = 3}, {1, 2}},
         {"Roh", {.reverse = true}, {2, 1, 0}},
         {"Roh", {.from = 1, .to = 2, .reverse = true}, {1, 0}},
+        {"Roh", {}, {0, 1, 2}},
+        {"Roh", {.list = "1,3"}, {0, 2}}, // on a printer that had no range
+        {"PDF", {.list = "1,3", .reverse = true}, {2, 0}},
     };
     for (int number = 0; const auto& [printer, choice, pages] : cases) {
         const QString name = printer.isEmpty() ? QString("hilfe%1.pdf").arg(++number) : printer;

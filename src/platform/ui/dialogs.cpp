@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -300,6 +301,25 @@ private:
     bool m_asked = false;
 };
 
+/// Qt's set-up, which checks a list of pages written into it against the list that the printer had before,
+/// and so refuses every list on a printer that had none: here it checks the list written.
+class PrinterSetUp : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override
+    {
+        const QPageRanges before = printer()->pageRanges();
+        const auto* pages = findChild<QRadioButton*>("pagesRadioButton");
+        const auto* list = findChild<QLineEdit*>("pagesLineEdit");
+        if (pages && list && pages->isChecked())
+            printer()->setPageRanges(QPageRanges::fromString(list->text()));
+        QPrintDialog::accept();
+        if (isVisible()) // refused
+            printer()->setPageRanges(before);
+    }
+};
+
 } // namespace
 
 QString askForSaveFile(QWidget& owner, const SaveRequest& request)
@@ -318,7 +338,7 @@ QString askForSaveFile(QWidget& owner, const SaveRequest& request)
 bool setUpPrinter(QWidget& owner, Printer& printer)
 {
     Printer::expectAnswer(); // the dialog lists the printers
-    QPrintDialog dialog(&printer.settings(), &owner);
+    PrinterSetUp dialog(&printer.settings(), &owner);
     dialog.setWindowTitle("Druckereinrichtung");
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
     // This dialog prints nothing yet, so its button must not say so.
