@@ -1023,6 +1023,7 @@ TEST_F(Output, APrinterThatRefusesTheJobIsReported)
 struct PageChoice {
     int from = 0, to = 0; ///< all pages where 0
     QString list;         ///< pages written as a list, in place of the range
+    int pageSet = 0;      ///< all pages, the odd or the even ones, where the set-up offers it
     bool reverse = false;
     int copies = 1;
     bool collate = true;
@@ -1059,6 +1060,7 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
                                                                   : "pagesRadioButton")
                 ->setChecked(true);
             dialog.findChild<QLineEdit*>("pagesLineEdit")->setText(choice.list);
+            dialog.findChild<QComboBox*>("pageSetCombo")->setCurrentIndex(choice.pageSet);
             if (choice.from) {
                 dialog.findChild<QSpinBox*>("from")->setValue(choice.from);
                 dialog.findChild<QSpinBox*>("to")->setValue(choice.to);
@@ -1100,6 +1102,8 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
         {"Roh", {}, {0, 1, 2}},
         {"Roh", {.list = "1,3"}, {0, 2}}, // on a printer that had no range
         {"PDF", {.list = "1,3", .reverse = true}, {2, 0}},
+        {"Roh", {.pageSet = 2}, {1}},
+        {"PDF", {.from = 2, .to = 3, .pageSet = 1}, {2}},
     };
     for (int number = 0; const auto& [printer, choice, pages] : cases) {
         const QString name = printer.isEmpty() ? QString("hilfe%1.pdf").arg(++number) : printer;
@@ -1134,6 +1138,9 @@ TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
                                 Mentions("Die Seiten 4 bis 5 gibt es nicht: Der Ausdruck hat nur 1 Seite.")))
             << qPrintable(printer);
     }
+    setUp("Roh", {.pageSet = 2});
+    user.click("Command1");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("Unter den gewählten Seiten ist keine gerade.")));
     EXPECT_EQ(server.queued(), queued);
     setUp("seite2.pdf", {.from = 2, .to = 3});
     user.expectModal([](QDialog& dialog) {
