@@ -207,8 +207,8 @@ std::optional<Printer::DriverChoice> colourChoiceOf(ppd_file_t& driver, QPrinter
 
 /// The mode that the driver's options in force print in, where one of them touches the colour: grey if one
 /// of them asks for grey.
-std::optional<QPrinter::ColorMode> shownColourModeOf(const QPrinter& printer,
-                                                     const std::optional<Driver>& driver)
+std::optional<QPrinter::ColorMode> colourModeInForceOf(const QPrinter& printer,
+                                                       const std::optional<Driver>& driver)
 {
     std::optional<QPrinter::ColorMode> mode;
     if (driver && *driver)
@@ -267,7 +267,7 @@ public:
             return;
         // Where none of the driver's options tells the colour in words that can be read, the printer may
         // choose it by an option of its own, which "color" would contradict.
-        add("print-color-mode", shownColourModeOf(printer, driver) ? "color" : "auto");
+        add("print-color-mode", colourModeInForceOf(printer, driver) ? "color" : "auto");
         if (const auto choice = colourChoiceOf(**driver, QPrinter::Color);
             choice && !cupsGetOption(choice->option, m_count, m_options))
             add(choice->option, choice->choice);
@@ -512,7 +512,7 @@ void Printer::takeColourMode()
     if (!printer.outputFileName().isEmpty() || name.isEmpty())
         return;
     const auto driver = driverOf(name);
-    const auto chosen = propertiesChosen.contains(name) ? shownColourModeOf(printer, driver) : std::nullopt;
+    const auto chosen = propertiesChosen.contains(name) ? colourModeInForceOf(printer, driver) : std::nullopt;
     printer.setColorMode(chosen.value_or(defaultColourModeOf(driver)));
 }
 
