@@ -885,6 +885,8 @@ TEST_F(Output, WhatWasChosenAmongAPrintersPropertiesIsWhatItsNextSetUpsShowAndPr
          "CMYK",
          {{"ColorModel", "CMYK"}},
          "color"},
+        {"openprinting/Epson/epl6200", {}, {}, {}, {{"EPSeparations", "None"}}, "monochrome"}, // grey by
+                                                                                               // default
         {"foomatic-ppd/Brother-HL-2600CN-Postscript", {}, {}, {}, {}, "auto"}, // no option tells the colour
     };
     std::map<QString, QString> drivers;

@@ -174,50 +174,38 @@ std::optional<QPrinter::ColorMode> modeOf(ppd_file_t& driver, const ppd_option_t
     return {};
 }
 
-/// Each option of the driver with the choice in force: the one named in `chosen`, else the driver's default.
-void forEachChoice(ppd_file_t& driver,
-                   const std::function<std::optional<QString>(const char* option)>& chosen,
-                   const std::function<void(const ppd_option_t&, const ppd_choice_t&)>& use)
-{
-    for (ppd_option_t* option = ppdFirstOption(&driver); option; option = ppdNextOption(&driver)) {
-        const std::optional<QString> named = chosen(option->keyword);
-        if (const ppd_choice_t* const choice =
-                ppdFindChoice(option, named ? named->toLatin1().constData() : option->defchoice))
-            use(*option, *choice);
-    }
-}
-
-/// The driver's own choice of `mode`, in an option whose default is the other. A job's "print-color-mode"
-/// does not reach such a driver: CUPS derives only grey choices from it.
+/// The driver's own choice of `mode` in its option that chooses the colour, where that option's default is
+/// the other. A job's "print-color-mode" does not reach such a driver: CUPS derives only grey choices from
+/// it.
 std::optional<Printer::DriverChoice> colourChoiceOf(ppd_file_t& driver, QPrinter::ColorMode mode)
 {
-    std::optional<Printer::DriverChoice> found;
-    forEachChoice(
-        driver, [](const char*) { return std::nullopt; },
-        [&](const ppd_option_t& option, const ppd_choice_t& byDefault) {
-            const auto other = modeOf(driver, option, byDefault);
-            if (found || !other || *other == mode)
-                return;
-            for (const ppd_choice_t& choice : std::span(option.choices, option.num_choices))
-                if (!found && modeOf(driver, option, choice) == mode)
-                    found = Printer::DriverChoice{option.keyword, choice.choice};
-        });
-    return found;
+    for (const char* keyword : ColourOptions) {
+        ppd_option_t* const option = ppdFindOption(&driver, keyword);
+        const ppd_choice_t* const byDefault = option ? ppdFindChoice(option, option->defchoice) : nullptr;
+        if (!byDefault || modeOf(driver, *option, *byDefault) == mode)
+            continue;
+        for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices))
+            if (modeOf(driver, *option, choice) == mode)
+                return Printer::DriverChoice{keyword, choice.choice};
+    }
+    return {};
 }
 
 /// The mode that the driver's options in force print in, where one of them touches the colour: grey if one
-/// of them asks for grey.
-std::optional<QPrinter::ColorMode> colourModeInForceOf(const QPrinter& printer,
-                                                       const std::optional<Driver>& driver)
+/// of them asks for grey. `chosen` names the choice of an option that is not at its default.
+std::optional<QPrinter::ColorMode>
+colourModeInForceOf(ppd_file_t& driver,
+                    const std::function<std::optional<QString>(const char* option)>& chosen)
 {
     std::optional<QPrinter::ColorMode> mode;
-    if (driver && *driver)
-        forEachChoice(
-            **driver, [&](const char* option) { return cupsOptionOf(printer, QString::fromLatin1(option)); },
-            [&](const ppd_option_t& option, const ppd_choice_t& choice) {
-                if (const auto each = modeOf(**driver, option, choice); each && mode != QPrinter::GrayScale)
-                    mode = each;
-            });
+    for (ppd_option_t* option = ppdFirstOption(&driver); option && mode != QPrinter::GrayScale;
+         option = ppdNextOption(&driver)) {
+        const std::optional<QString> named = chosen(option->keyword);
+        if (const ppd_choice_t* const choice =
+                ppdFindChoice(option, named ? named->toLatin1().constData() : option->defchoice))
+            if (const auto each = modeOf(driver, *option, *choice))
+                mode = each;
+    }
     return mode;
 }
 
@@ -265,12 +253,16 @@ public:
                     .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString())));
         if (!*driver || !(*driver)->color_device)
             return;
-        // Where none of the driver's options tells the colour in words that can be read, the printer may
-        // choose it by an option of its own, which "color" would contradict.
-        add("print-color-mode", colourModeInForceOf(printer, driver) ? "color" : "auto");
         if (const auto choice = colourChoiceOf(**driver, QPrinter::Color);
             choice && !cupsGetOption(choice->option, m_count, m_options))
             add(choice->option, choice->choice);
+        // As the driver's options in force tell it. Where none of them does in words that can be read, the
+        // printer may choose it by an option of its own, which "color" would contradict.
+        const auto mode = colourModeInForceOf(**driver, [this](const char* option) -> std::optional<QString> {
+            const char* const value = cupsGetOption(option, m_count, m_options);
+            return value ? std::optional(QString::fromUtf8(value)) : std::nullopt;
+        });
+        add("print-color-mode", !mode ? "auto" : mode == QPrinter::Color ? "color" : "monochrome");
     }
 
     JobOptions(const JobOptions&) = delete;
@@ -512,7 +504,12 @@ void Printer::takeColourMode()
     if (!printer.outputFileName().isEmpty() || name.isEmpty())
         return;
     const auto driver = driverOf(name);
-    const auto chosen = propertiesChosen.contains(name) ? colourModeInForceOf(printer, driver) : std::nullopt;
+    const auto chosen =
+        propertiesChosen.contains(name) && driver && *driver
+            ? colourModeInForceOf(
+                  **driver,
+                  [&](const char* option) { return cupsOptionOf(printer, QString::fromLatin1(option)); })
+            : std::nullopt;
     printer.setColorMode(chosen.value_or(defaultColourModeOf(driver)));
 }
 
