@@ -45,7 +45,7 @@ public:
     QPrinter& settings();
 
     /// For a printer, whose colour mode Qt's set-up dialog does not offer: where something was chosen among
-    /// the printer's properties, the mode that the driver's colour option has there, else colour unless the
+    /// the printer's properties, the mode that the driver's options in force print in, else colour unless the
     /// driver prints only grey. A PDF file keeps the mode chosen for it.
     void takeColourMode();
 
