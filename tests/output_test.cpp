@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -12,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cups/ppd.h>
 #include <cups/raster.h>
@@ -93,7 +96,7 @@ public:
             writeFile(m_folder.filePath(name), content.replace("@", m_folder.path()).toUtf8());
         };
         write("cupsd.conf", "Listen " + socket +
-                                "\nPreserveJobFiles Yes\nBrowsing No\n"
+                                "\nPreserveJobFiles Yes\nBrowsing No\nAccessLogLevel all\n"
                                 "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
         write("cups-files.conf",
               "ServerRoot @\nRequestRoot @/jobs\nCacheDir @\nStateDir @\n"
@@ -207,6 +210,12 @@ public:
         if (attribute && ippGetValueTag(attribute) == IPP_TAG_INTEGER)
             return QString::number(ippGetInteger(attribute, 0));
         return attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)) : QString();
+    }
+
+    /// How many requests of the operation it has answered.
+    qsizetype answered(const QString& operation) const
+    {
+        return QString(readFile(m_folder.filePath("log"))).count(' ' + operation + ' ');
     }
 
     QStringList jobs() const
@@ -1245,6 +1254,181 @@ TEST_F(Output, APrintSystemThatDoesNotAnswerIsReportedWithinSecondsAndGetsNoJob)
     expectReported("Karte drucken");
     EXPECT_EQ(server.queued(), printed);
     EXPECT_EQ(server.jobs().size(), printed);
+}
+
+/// A button of the dialog's box by its role there.
+QAbstractButton& buttonOf(QDialog& dialog, QDialogButtonBox::ButtonRole role)
+{
+    auto& box = *dialog.findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : box.buttons())
+        if (box.buttonRole(button) == role)
+            return *button;
+    throw std::runtime_error("no such button");
+}
+
+QWidget& labelOf(QDialog& dialog, const QString& text)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == text)
+            return *label;
+    throw std::runtime_error("no label " + text.toStdString());
+}
+
+TEST_F(Output, TheSetUpAsksThePrintSystemOnceForEachInputAndNotForWhatIsTyped)
+{
+    const PrintServer server;
+    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
+    const auto wheel = [](QWidget& control) {
+        const QPointF middle = QRectF(control.rect()).center();
+        QWheelEvent step(middle, control.mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(
+            &step); // as from the window system, which hands it on to the parents
+        qApp->notify(&control, &step);
+        settle();
+    };
+    user.expectModal([&](QDialog& dialog) {
+        const struct {
+            QString input;
+            std::function<void()> use;
+            qsizetype requests;
+        } inputs[] = {
+            {"a click on a button", [&] { click(buttonOf(dialog, QDialogButtonBox::ResetRole)); }, 1},
+            {"a click on a label", [&] { click(labelOf(dialog, "Standort:")); }, 1},
+            {"a wheel step over a label", [&] { wheel(labelOf(dialog, "Standort:")); }, 1},
+            {"Space on a check box",
+             [&] {
+                 dialog.findChild<QCheckBox*>("reverse")->setFocus();
+                 user.press(Qt::Key_Space);
+             },
+             1},
+            {"a digit typed into the copies",
+             [&] {
+                 dialog.findChild<QSpinBox*>("copies")->setFocus();
+                 user.type("2");
+             },
+             0},
+        };
+        for (const auto& [input, use, requests] : inputs) {
+            const qsizetype before = server.answered("CUPS-Get-Default");
+            use();
+            EXPECT_EQ(server.answered("CUPS-Get-Default") - before, requests) << qPrintable(input);
+        }
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("reverse")->isChecked());
+        EXPECT_NE(dialog.findChild<QSpinBox*>("copies")->value(), 1) << "the digit went in";
+    });
+    user.click("cmdDrucken");
+    EXPECT_THAT(user.messages(), IsEmpty());
+}
+
+TEST_F(Output, ACancelAsksThePrintSystemNothingAndClosesTheSetUpAtOnce)
+{
+    PrintServer server;
+    writeFile(file("druck.pdf"), "alt");
+    QElapsedTimer clock;
+    const auto stopped = [&] {
+        server.pause();
+        clock.start();
+    };
+    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
+    const auto cancel = [&](QDialog& dialog) { click(buttonOf(dialog, QDialogButtonBox::RejectRole)); };
+    const std::pair<QString, std::function<void(QDialog&)>> inputs[] = {
+        {"Abbrechen",
+         [&](QDialog& dialog) {
+             stopped();
+             cancel(dialog);
+         }},
+        {"Esc",
+         [&](QDialog&) {
+             stopped();
+             user.press(Qt::Key_Escape);
+         }},
+        {"Alt+F4",
+         [&](QDialog& dialog) {
+             stopped();
+             QTest::keyPress(dialog.windowHandle(), Qt::Key_Alt);
+             dialog.close(); // the window manager takes F4
+             QTest::keyRelease(dialog.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+         }},
+        {"Abbrechen der Eigenschaften, dann Esc in ihnen und Abbrechen",
+         [&](QDialog& dialog) {
+             user.expectModal([&](QDialog& properties) {
+                 stopped();
+                 cancel(properties);
+             });
+             click(*dialog.findChild<QPushButton*>("properties"));
+             server.resume();
+             user.expectModal([&](QDialog&) {
+                 stopped();
+                 user.press(Qt::Key_Escape);
+             });
+             click(*dialog.findChild<QPushButton*>("properties"));
+             cancel(dialog);
+         }},
+        {"Nein auf Qts Frage, dann Abbrechen",
+         [&](QDialog& dialog) {
+             auto& printers = *dialog.findChild<QComboBox*>("printers");
+             printers.setCurrentIndex(printers.findText("In PDF-Datei drucken"));
+             dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
+             user.expectMessage([&](QMessageBox& question) {
+                 stopped();
+                 click(*question.button(QMessageBox::No));
+             });
+             click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
+             EXPECT_TRUE(dialog.isVisible());
+             cancel(dialog);
+         }},
+    };
+    for (const auto& [input, use] : inputs) {
+        user.expectModal(use);
+        user.click("cmdDrucken");
+        EXPECT_LT(clock.elapsed(), 5'000) << qPrintable(input);
+        EXPECT_THAT(user.messages(), testing::Each(Mentions("druck.pdf"))) << qPrintable(input);
+        EXPECT_FALSE(user.sees("PrinterForm")) << qPrintable(input);
+        server.resume();
+    }
+    EXPECT_EQ(readFile(file("druck.pdf")), "alt");
+    EXPECT_EQ(server.queued(), 0);
+}
+
+TEST_F(Output, AListOfPagesThatQtRefusesLeavesTheOneBeforeWhereverTheSetUpCloses)
+{
+    QString text = R"({\rtf1\ansi )";
+    for (int paragraph = 1; paragraph <= 150; ++paragraph)
+        text += QString(R"(Absatz %1\par )").arg(paragraph);
+    writeFile(folder.filePath("Hilfe.rtf"), (text + "}").toUtf8());
+    PrintServer server(true, {}, {{"Roh", {}}});
+    const auto ok = [&](QDialog& dialog) {
+        QWidget& button = buttonOf(dialog, QDialogButtonBox::AcceptRole);
+        user.click(button, button.rect().center());
+    };
+    user.expectModal([&](QDialog& dialog) {
+        auto& printers = *dialog.findChild<QComboBox*>("printers");
+        printers.setCurrentIndex(printers.findText("Roh"));
+        dialog.findChild<QRadioButton*>("pagesRadioButton")->setChecked(true);
+        dialog.findChild<QLineEdit*>("pagesLineEdit")->setText("2");
+        ok(dialog);
+    });
+    user.click("cmdDrucken");
+    printHelp(Qt::Key_Return);
+    EXPECT_EQ(pagesOf(server.output("Roh")), QStringList{"Absatz 51"});
+
+    user.expectModal([&](QDialog& dialog) {
+        QWidget& options = buttonOf(dialog, QDialogButtonBox::ResetRole);
+        user.click(options, options.rect().center());
+        user.click("pagesRadioButton");
+        user.fill("pagesLineEdit", "3-1");
+        user.expectMessage([&](QMessageBox&) {
+            server.pause();
+            user.press(Qt::Key_Return);
+        });
+        ok(dialog);
+    });
+    user.click("cmdDrucken");
+    EXPECT_THAT(user.messages(), ElementsAre(Mentions("3-1"), Mentions("nicht geantwortet")));
+    server.resume();
+    printHelp(Qt::Key_Return);
+    EXPECT_EQ(pagesOf(server.output("Roh")), QStringList{"Absatz 51"});
 }
 
 TEST_F(Output, AJobThatDoesNotFitTheTemporaryFolderIsReportedAndNotSent)

@@ -225,7 +225,14 @@ void User::handle(QDialog& dialog)
     const QPointer<QWidget> owner = dialog.parentWidget() ? dialog.parentWidget()->window() : m_window.get();
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         m_messages << box->text();
-        (box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok))->click();
+        if (!m_messageHandlers.empty()) {
+            const auto handler = std::move(m_messageHandlers.front());
+            m_messageHandlers.pop_front();
+            activate(*box);
+            handler(*box);
+        }
+        if (box->isVisible())
+            (box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok))->click();
     } else if (m_modalHandlers.empty()) {
         m_messages << "unexpected window " + dialog.windowTitle();
         dialog.reject();

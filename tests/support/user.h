@@ -70,6 +70,12 @@ public:
     /// as a message.
     void expectModal(std::function<void(QDialog&)> handler) { m_modalHandlers.push_back(std::move(handler)); }
 
+    /// What to do in the next message instead of answering it. It counts as a message all the same.
+    void expectMessage(std::function<void(QMessageBox&)> handler)
+    {
+        m_messageHandlers.push_back(std::move(handler));
+    }
+
     /// Those since the last call.
     QStringList messages() { return std::exchange(m_messages, {}); }
 
@@ -81,6 +87,7 @@ private:
     QWidget& findWidget(const QString& name);
 
     std::deque<std::function<void(QDialog&)>> m_modalHandlers;
+    std::deque<std::function<void(QMessageBox&)>> m_messageHandlers;
     QStringList m_messages;
     std::unique_ptr<QWidget> m_window;
 };

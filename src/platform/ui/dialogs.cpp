@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaProperty>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -24,9 +25,10 @@ namespace morvek {
 namespace {
 
 /// While the print set-up is open, the print system is asked first, on a connection that waits seconds only,
-/// wherever the set-up may act on an input: Qt's set-up then asks it itself on libcups' default connection,
-/// on which each of several requests waits a minute. Where it does not answer, the input is dropped and the
-/// set-up closes as after a cancel, with every window of its own.
+/// wherever an input may make the set-up act: Qt's set-up then asks it itself on libcups' default connection,
+/// on which each of several requests waits a minute. It is asked once for each input, as the input begins,
+/// and not for one that only cancels. Where it does not answer, the input is dropped and the set-up closes as
+/// after a cancel, with every window of its own.
 class AnswerFirst : public QObject {
 public:
     explicit AnswerFirst(QDialog& setUp) : m_setUp(setUp) { qApp->installEventFilter(this); }
@@ -44,12 +46,18 @@ public:
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!mayAct(*receiver, *event) || !inSetUp(receiver))
+        if (!isInput(*event) || !inSetUp(receiver))
             return false;
         if (m_failure)
             return true; // it is closing
+        if (m_answered || !begins(*receiver, *event) || cancels(*receiver, *event))
+            return false;
         try {
             Printer::expectAnswer();
+            // What the same input delivers next, to the receiver's parents or as its shortcut, asks nothing.
+            m_answered = true;
+            QMetaObject::invokeMethod(
+                this, [this] { m_answered = false; }, Qt::QueuedConnection);
             return false;
         } catch (const Error& failure) {
             m_failure = failure;
@@ -58,9 +66,7 @@ private:
         return true;
     }
 
-    /// Whether the set-up may act on the event: a click, the wheel, a shortcut, a key that no text box takes.
-    /// A key that a text box leaves goes on to the widgets around it.
-    static bool mayAct(const QObject& receiver, const QEvent& event)
+    static bool isInput(const QEvent& event)
     {
         switch (event.type()) {
         case QEvent::MouseButtonPress:
@@ -68,18 +74,71 @@ private:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::Shortcut:
-            return true;
-        case QEvent::ShortcutOverride: // an open list takes Enter here
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
-            return !receiver.inherits("QLineEdit");
-        case QEvent::KeyRelease: { // where buttons click
-            const int key = static_cast<const QKeyEvent&>(event).key();
-            return key == Qt::Key_Space || key == Qt::Key_Select;
-        }
+        case QEvent::KeyRelease:
+            return true;
         default:
             return false;
         }
     }
+
+    /// Whether the event begins an input on which the set-up may act: a press of a mouse button, a wheel
+    /// step, a shortcut, or a key that no text box takes. A release ends what its press began, and a key that
+    /// a text box leaves goes on to the widgets around it. The keys of a shortcut are first offered to the
+    /// focus, where an open list takes Enter.
+    static bool begins(const QObject& receiver, const QEvent& event)
+    {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::ShortcutOverride:
+            return receiver.isWidgetType() &&
+                   static_cast<const QWidget&>(receiver).window()->windowType() == Qt::Popup;
+        case QEvent::KeyPress:
+            return !receiver.inherits("QLineEdit") && !receiver.inherits("QAbstractSpinBox") &&
+                   !isModifier(static_cast<const QKeyEvent&>(event).key());
+        default:
+            return false;
+        }
+    }
+
+    /// Such as the Alt of Alt+F4, which the window manager takes: by itself it acts on nothing.
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+               key == Qt::Key_Meta;
+    }
+
+    /// Whether the input only cancels: Esc, which closes an open list and rejects a window, or picks the
+    /// answer of a message that declines; a click, a key or a shortcut on a button that its box gives the
+    /// role of rejecting, or in one of Qt's questions the role of saying no.
+    static bool cancels(const QObject& receiver, const QEvent& event)
+    {
+        if (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (key.matches(QKeySequence::Cancel)) {
+                const auto* message = qobject_cast<const QMessageBox*>(
+                    receiver.isWidgetType() ? static_cast<const QWidget&>(receiver).window() : nullptr);
+                return !message || isQuestion(*message);
+            }
+            if (key.key() != Qt::Key_Space && key.key() != Qt::Key_Select)
+                return false;
+        }
+        const auto* button = qobject_cast<const QAbstractButton*>(&receiver);
+        const auto* box = button ? qobject_cast<const QDialogButtonBox*>(button->parent()) : nullptr;
+        if (!box)
+            return false;
+        const QDialogButtonBox::ButtonRole role = box->buttonRole(const_cast<QAbstractButton*>(button));
+        const auto* message = qobject_cast<const QMessageBox*>(box->window());
+        return role == QDialogButtonBox::RejectRole ||
+               (role == QDialogButtonBox::NoRole && message && isQuestion(*message));
+    }
+
+    static bool isQuestion(const QMessageBox& message) { return message.icon() == QMessageBox::Question; }
 
     /// The set-up, or a part or a window of it, such as the list of a box or the printer's properties.
     bool inSetUp(const QObject* object) const
@@ -106,6 +165,7 @@ private:
     }
 
     QDialog& m_setUp;
+    bool m_answered = false; ///< for the input under way, until the event loop turns
     std::optional<Error> m_failure;
 };
 
@@ -315,7 +375,7 @@ public:
         if (pages && list && pages->isChecked())
             printer()->setPageRanges(QPageRanges::fromString(list->text()));
         QPrintDialog::accept();
-        if (isVisible()) // refused
+        if (result() != Accepted) // refused, or closed from within one of its messages
             printer()->setPageRanges(before);
     }
 };
