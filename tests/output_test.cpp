@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -1010,6 +1012,79 @@ TEST_F(Output, GreyChosenInTheSetUpDialogIsGreyInEveryPrintFile)
     EXPECT_THAT(user.messages(), IsEmpty());
 }
 
+/// A button of the dialog's box by its role there.
+QAbstractButton& buttonOf(QDialog& dialog, QDialogButtonBox::ButtonRole role)
+{
+    auto& box = *dialog.findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : box.buttons())
+        if (box.buttonRole(button) == role)
+            return *button;
+    throw std::runtime_error("no such button");
+}
+
+QWidget& labelOf(QDialog& dialog, const QString& text)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == text)
+            return *label;
+    throw std::runtime_error("no label " + text.toStdString());
+}
+
+TEST_F(Output, APdfFileKeepsTheColourModeLastChosenForOneWhateverThePrintersPrintedBetween)
+{
+    const PrintServer server(true, GreyByDefault, {{"Grau", greyOnly()}});
+    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})");
+    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
+    const auto onFile = [&](QDialog& dialog) {
+        auto& printers = *dialog.findChild<QComboBox*>("printers");
+        printers.setCurrentIndex(printers.findText("In PDF-Datei drucken"));
+        dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
+        // Einstellungen >>, then the tab that offers the colour mode
+        click(buttonOf(dialog, QDialogButtonBox::ResetRole));
+        auto& tabs = *dialog.findChild<QTabWidget*>("tabs");
+        const int options = tabs.indexOf(dialog.findChild<QWidget*>("colorMode")->parentWidget());
+        user.click(*tabs.tabBar(), tabs.tabBar()->tabRect(options).center());
+    };
+    user.answer = QMessageBox::Yes;
+    const struct {
+        QString fileMode, printer;
+        bool coloured;
+    } cases[] = {{"color", "Grau", true}, {"grayscale", "Labor", false}};
+    for (const auto& [fileMode, printer, coloured] : cases) {
+        const auto expectFilePrinted = [&, coloured = coloured](const char* how) {
+            user.click("Command1");
+            const QImage page = pageOf(file("druck.pdf"));
+            EXPECT_FALSE(boundsWithout(page, White).isEmpty()) << how;
+            EXPECT_EQ(colouredPixelsOf(page) > 0, coloured) << how;
+        };
+        user.expectModal([&, fileMode = fileMode](QDialog& dialog) {
+            onFile(dialog);
+            user.click(fileMode);
+            click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
+        });
+        user.click("cmdDrucken");
+        expectFilePrinted("chosen");
+
+        setUp(printer);
+        user.click("Command1");
+        EXPECT_EQ(colouredPixelsOf(server.printed(printer)) > 0, !coloured) << qPrintable(printer);
+        user.expectModal([&](QDialog&) { user.press(Qt::Key_Escape); });
+        user.click("cmdDrucken");
+        printHelp(Qt::Key_Return);
+        EXPECT_EQ(colouredPixelsOf(server.printed(printer)) > 0, !coloured)
+            << qPrintable(printer) << " after a cancelled set-up";
+
+        user.expectModal([&, fileMode = fileMode](QDialog& dialog) {
+            onFile(dialog);
+            EXPECT_TRUE(dialog.findChild<QRadioButton*>(fileMode)->isChecked()) << qPrintable(fileMode);
+            click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
+        });
+        user.click("cmdDrucken");
+        expectFilePrinted("kept");
+    }
+    EXPECT_THAT(user.messages(), testing::Each(Mentions("druck.pdf")));
+}
+
 TEST_F(Output, PrintingThatCannotSucceedSaysWhy)
 {
     printHelp(Qt::Key_Return);
@@ -1254,24 +1329,6 @@ TEST_F(Output, APrintSystemThatDoesNotAnswerIsReportedWithinSecondsAndGetsNoJob)
     expectReported("Karte drucken");
     EXPECT_EQ(server.queued(), printed);
     EXPECT_EQ(server.jobs().size(), printed);
-}
-
-/// A button of the dialog's box by its role there.
-QAbstractButton& buttonOf(QDialog& dialog, QDialogButtonBox::ButtonRole role)
-{
-    auto& box = *dialog.findChild<QDialogButtonBox*>();
-    for (QAbstractButton* button : box.buttons())
-        if (box.buttonRole(button) == role)
-            return *button;
-    throw std::runtime_error("no such button");
-}
-
-QWidget& labelOf(QDialog& dialog, const QString& text)
-{
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        if (label->text() == text)
-            return *label;
-    throw std::runtime_error("no label " + text.toStdString());
 }
 
 TEST_F(Output, TheSetUpAsksThePrintSystemOnceForEachInputAndNotForWhatIsTyped)

@@ -501,7 +501,11 @@ void Printer::takeColourMode()
 {
     QPrinter& printer = settings();
     const QString name = printer.printerName();
-    if (!printer.outputFileName().isEmpty() || name.isEmpty())
+    if (!printer.outputFileName().isEmpty()) {
+        m_fileColourMode = printer.colorMode(); // as the set-up dialog chose it
+        return;
+    }
+    if (name.isEmpty())
         return;
     const auto driver = driverOf(name);
     const auto chosen =

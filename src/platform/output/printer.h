@@ -49,6 +49,10 @@ public:
     /// driver prints only grey. A PDF file keeps the mode chosen for it.
     void takeColourMode();
 
+    /// The mode last chosen for a PDF file, which the set-up dialog shows for one; colour until one is
+    /// chosen.
+    QPrinter::ColorMode fileColourMode() const { return m_fileColourMode; }
+
     /// One of a driver's options, and the choice among them, as the driver names both.
     struct DriverChoice {
         QByteArray option, choice;
@@ -74,6 +78,7 @@ public:
 
 private:
     std::optional<QPrinter> m_settings; ///< made on first use: asking for the printers can be slow
+    QPrinter::ColorMode m_fileColourMode = QPrinter::Color;
 };
 
 } // namespace morvek

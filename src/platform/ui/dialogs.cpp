@@ -414,8 +414,13 @@ bool setUpPrinter(QWidget& owner, Printer& printer)
                 printers->setCurrentIndex(printers->count() - 1);
         });
     SetUp setUp(dialog, printer, printer.settings().pageLayout().pageSize());
+    // Qt's dialog shows the settings' colour mode for a PDF file; a printer takes its own after OK.
+    const QPrinter::ColorMode before = printer.settings().colorMode();
+    printer.settings().setColorMode(printer.fileColourMode());
     const AnswerFirst answered(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted)
+        printer.settings().setColorMode(before);
     answered.expectAnswered();
     if (!accepted)
         return false;
