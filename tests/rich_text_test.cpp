@@ -163,6 +163,51 @@ TEST(RichText, RaisesLowersAndStylesRunsAsWordProcessorsDo)
     }
 }
 
+/// The marks and notes of a word processor's manual, trimmed, for F a footnote, E an endnote and * a footnote
+/// whose mark is the writer's own.
+struct NoteWriter {
+    const char* footnote;
+    const char* endnote;
+    const char* ownMark = "";
+
+    QByteArray sentences(std::string_view notes) const
+    {
+        QByteArray text;
+        for (const char note : notes)
+            text += QByteArray(" S.") + (note == 'F' ? footnote : note == 'E' ? endnote : ownMark);
+        return text;
+    }
+};
+
+TEST(RichText, CountsFootnotesAndEndnotesEachFromTheirOwnStartInTheirOwnNumerals)
+{
+    const NoteWriter libreOffice{
+        R"({{\super \loch \chftn{\*\footnote \chftn\pard\plain \s24\fs20{\loch \tab F}}}})",
+        R"({{\super \loch \chftn{\*\footnote\ftnalt \chftn\pard\plain \s25\fs20{\loch \tab E}}}})",
+        R"({{\super \loch *{\*\footnote *\pard\plain \s24\fs20{\loch \tab Eigenes}}}})"};
+    const NoteWriter abiWord{R"({\fs24\super\chftn}{\footnote\pard\plain{\fs20\chftn}{\fs20\tab F}})",
+                             R"({\fs24\super\chftn}{\footnote\ftnalt\pard\plain{\fs20\chftn}{\fs20\tab E}})"};
+    const std::tuple<const char*, QByteArray, const char*> cases[] = {
+        {R"(\ftnbj\ftnstart1\ftnrstcont\ftnnar\aenddoc\aftnrstcont\aftnstart1\aftnnrlc)",
+         libreOffice.sentences("FFEFE*F"), "S.1 S.2 S.i S.3 S.ii S.* S.4"},
+        {R"(\ftnbj\ftnstart5\ftnrstcont\ftnnalc\aenddoc\aftnrstcont\aftnstart1\aftnnruc)",
+         libreOffice.sentences("FFEFE*F"), "S.e S.f S.I S.g S.II S.* S.h"},
+        {R"(\ftnbj\fet2\ftnstart1\ftnnar\aftnnar\ftnstart1\aftnstart1\aenddoc)", abiWord.sentences("FFEFEFF"),
+         "S.1 S.2 S.1 S.3 S.2 S.4 S.5"},
+        {"", libreOffice.sentences("FFEFE"), "S.1 S.2 S.i S.3 S.ii"},
+        {R"(\ftnnchi\aftnnchi)", abiWord.sentences("FFFFFEFFFF"),
+         "S.* S.† S.‡ S.§ S.** S.* S.†† S.‡‡ S.§§ S.***"},
+        {R"(\aftnstart3)",
+         abiWord.sentences("E") + R"({\v\chftn}{\footnote\ftnalt})" + abiWord.sentences("EF"),
+         "S.iii S.v S.1"},
+    };
+    for (const auto& [settings, body, text] : cases) {
+        QTextDocument document;
+        fillDocument(document, readRtf("{\\rtf1" + QByteArray(settings) + body + '}'), 1);
+        EXPECT_EQ(document.toPlainText(), QString(text)) << settings << body.constData();
+    }
+}
+
 TEST(RichText, StylesEndWithTheirGroup)
 {
     const RichText text = readRtf(R"({\rtf1\deff0{\fonttbl{\f0 Serif;}{\f1{\*\panose 02}Mono;}}

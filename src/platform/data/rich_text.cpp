@@ -64,6 +64,11 @@ const std::map<std::string_view, int> CodePageOfCharacterSet{{"pc", 437}, {"pca"
 const std::map<std::string_view, char> ListNumberFormats{
     {"pndec", '1'}, {"pnucltr", 'A'}, {"pnlcltr", 'a'}, {"pnucrm", 'I'}, {"pnlcrm", 'i'}};
 
+/// How the document numbers its footnotes, and after an `a` its endnotes: '1', 'a', 'A', 'i', 'I' or '*'.
+const std::map<std::string_view, char> NoteNumberFormats{{"ftnnar", '1'},  {"ftnnalc", 'a'},
+                                                         {"ftnnauc", 'A'}, {"ftnnrlc", 'i'},
+                                                         {"ftnnruc", 'I'}, {"ftnnchi", '*'}};
+
 /// How a paragraph of an old-style list is numbered.
 struct ListNumbering {
     enum class Kind { Bullet, Number, Continued };
@@ -76,13 +81,17 @@ struct ListNumbering {
     QByteArray after;
 };
 
+/// `*` counts in the symbols of footnotes: *, †, ‡, §, then each of them twice, and so on.
 QString numeral(int number, char format)
 {
     static const std::pair<int, const char*> Romans[]{
         {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
         {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    static const char16_t Symbols[]{u'*', u'†', u'‡', u'§'};
     QString text;
-    if ((format == 'I' || format == 'i') && number > 0 && number < 4000) {
+    if (format == '*' && number > 0 && number < 4000) {
+        text.fill(Symbols[(number - 1) % 4], (number + 3) / 4);
+    } else if ((format == 'I' || format == 'i') && number > 0 && number < 4000) {
         for (const auto& [value, digits] : Romans)
             for (; number >= value; number -= value)
                 text += digits;
@@ -173,6 +182,22 @@ private:
         std::optional<int> charset; ///< none: the document's code page
     };
 
+    /// Footnotes and endnotes count on their own.
+    struct NoteNumbering {
+        char format;
+        int start = 1;
+        int marked = 0; ///< notes whose mark has been read
+
+        QString next() { return numeral(start + marked++, format); }
+    };
+
+    /// Where the number of a mark goes once the note after it says whether it is an endnote.
+    struct NoteMark {
+        bool shown = false;
+        size_t run = 0; ///< of the paragraph being read
+        qsizetype at = 0;
+    };
+
     std::string_view take(size_t count)
     {
         const std::string_view taken = m_rest.substr(0, count);
@@ -257,11 +282,14 @@ private:
 
     void readWord(std::string_view word, std::optional<int> number, bool opensGroup)
     {
+        if (std::exchange(m_noteKindFollows, false)) // an endnote's group begins with `\ftnalt`
+            numberNoteMark(word == "ftnalt" ? m_endnotes : m_footnotes);
         if (word == "*")
             markOptional(opensGroup);
-        else if (GroupsWithoutText.contains(word))
+        else if (GroupsWithoutText.contains(word)) {
             m_state.destination = Destination::Nowhere;
-        else if (m_state.destination == Destination::NestedRow && word == "nestrow")
+            m_noteKindFollows = word == "footnote" && m_noteMark;
+        } else if (m_state.destination == Destination::NestedRow && word == "nestrow")
             endParagraph(); // word processors end a nested row among its properties
         else if (m_state.destination == Destination::FontTable)
             defineFont(word, number.value_or(0));
@@ -371,7 +399,7 @@ private:
         } else if (word == "pntext" || word == "listtext") {
             m_paragraphWritesItsNumber = true;
         } else if (word == "chftn") {
-            addText(QString::number(++m_footnotes)); // the text of the footnote itself stays out
+            markNote();
         } else {
             setUpDocument(word, number.value_or(0));
             styleCharacters(word, number);
@@ -395,6 +423,19 @@ private:
             m_state.fallbackLength = number;
         else if (word == "upr")
             m_state.destination = Destination::Upr;
+        else
+            setUpNotes(word, number);
+    }
+
+    void setUpNotes(std::string_view word, int number)
+    {
+        const bool endnotes = word.starts_with("aftn");
+        NoteNumbering& notes = endnotes ? m_endnotes : m_footnotes;
+        word.remove_prefix(endnotes);
+        if (word == "ftnstart")
+            notes.start = number;
+        else if (const auto format = NoteNumberFormats.find(word); format != NoteNumberFormats.end())
+            notes.format = format->second;
     }
 
     void styleCharacters(std::string_view word, std::optional<int> given)
@@ -546,6 +587,28 @@ private:
         m_runs.back().text += text;
     }
 
+    /// The mark of a footnote or endnote comes before the note, which the reader skips but for its kind.
+    void markNote()
+    {
+        numberNoteMark(m_footnotes); // a mark that no note followed
+        if (m_state.hidden) {
+            m_noteMark = NoteMark{};
+            return;
+        }
+        addText({});
+        m_noteMark = {true, m_runs.size() - 1, m_runs.back().text.size()};
+    }
+
+    void numberNoteMark(NoteNumbering& notes)
+    {
+        if (!m_noteMark)
+            return;
+        const QString number = notes.next();
+        if (m_noteMark->shown)
+            m_runs[m_noteMark->run].text.insert(m_noteMark->at, number);
+        m_noteMark.reset();
+    }
+
     /// Old-style lists write each paragraph's number as text for older readers; where it is missing, it is
     /// made here.
     void numberParagraph()
@@ -579,6 +642,7 @@ private:
 
     void endParagraph()
     {
+        numberNoteMark(m_footnotes);
         numberParagraph();
         if (m_runs.empty())
             addText({}); // an empty line is as high as its font
@@ -598,7 +662,10 @@ private:
     size_t m_listGroup = 0;           ///< the depth of the group that defines it; 0 when none does
     std::map<int, int> m_listNumbers; ///< the next number of each level of the list
     bool m_paragraphWritesItsNumber = false;
-    int m_footnotes = 0; ///< whose mark has been read
+    NoteNumbering m_footnotes{'1'};
+    NoteNumbering m_endnotes{'i'};
+    std::optional<NoteMark> m_noteMark; ///< whose note has not been read yet
+    bool m_noteKindFollows = false;     ///< the next word is the first of that note
 
     std::map<int, Font> m_fonts;
     int m_definedFont = 0;
