@@ -113,9 +113,9 @@ private:
                key == Qt::Key_Meta;
     }
 
-    /// Whether the input only cancels: Esc, which closes an open list and rejects a window, or picks the
-    /// answer of a message that declines; a click, a key or a shortcut on a button that its box gives the
-    /// role of rejecting, or in one of Qt's questions the role of saying no.
+    /// Whether the input only cancels: Esc, which closes an open list and rejects a window, and in one of
+    /// Qt's questions picks its no; a click on a button that its box gives the role of rejecting, or in a
+    /// question the role of saying no, by the mouse, by a key that clicks it, or by its shortcut.
     static bool cancels(const QObject& receiver, const QEvent& event)
     {
         if (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) {
@@ -125,7 +125,7 @@ private:
                     receiver.isWidgetType() ? static_cast<const QWidget&>(receiver).window() : nullptr);
                 return !message || isQuestion(*message);
             }
-            if (key.key() != Qt::Key_Space && key.key() != Qt::Key_Select)
+            if (!clicks(receiver, key.key()))
                 return false;
         }
         const auto* button = qobject_cast<const QAbstractButton*>(&receiver);
@@ -136,6 +136,15 @@ private:
         const auto* message = qobject_cast<const QMessageBox*>(box->window());
         return role == QDialogButtonBox::RejectRole ||
                (role == QDialogButtonBox::NoRole && message && isQuestion(*message));
+    }
+
+    /// Whether the key clicks the button that has the focus, as Qt's buttons take keys.
+    static bool clicks(const QObject& button, int key)
+    {
+        const auto* push = qobject_cast<const QPushButton*>(&button);
+        return key == Qt::Key_Space || key == Qt::Key_Select ||
+               ((key == Qt::Key_Return || key == Qt::Key_Enter) && push &&
+                (push->autoDefault() || push->isDefault()));
     }
 
     static bool isQuestion(const QMessageBox& message) { return message.icon() == QMessageBox::Question; }
