@@ -121,7 +121,14 @@ public:
         QFile::remove(socket);
         m_cupsd.start("/usr/sbin/cupsd", {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s",
                                           m_folder.filePath("cups-files.conf")});
-        if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, 60'000))
+        // Its socket is there before it listens on it.
+        const auto listening = [&] {
+            http_t* const http = httpConnect2(QFile::encodeName(socket), ippPort(), nullptr, AF_UNSPEC,
+                                              HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+            httpClose(http);
+            return http != nullptr;
+        };
+        if (!QTest::qWaitFor(listening, 60'000))
             throw std::runtime_error("cupsd has not started");
     }
 
@@ -1399,6 +1406,12 @@ TEST_F(Output, ACancelAsksThePrintSystemNothingAndClosesTheSetUpAtOnce)
          [&](QDialog&) {
              stopped();
              user.press(Qt::Key_Escape);
+         }},
+        {"die Eingabetaste auf Abbrechen",
+         [&](QDialog& dialog) {
+             buttonOf(dialog, QDialogButtonBox::RejectRole).setFocus();
+             stopped();
+             user.press(Qt::Key_Return);
          }},
         {"Alt+F4",
          [&](QDialog& dialog) {
