@@ -528,6 +528,119 @@ TEST(SearchReader, ReadsUnusualTablesAsMdbExportDoes)
     }
 }
 
+/// The records of the table `Tabelle` as mdb-export exports them, a list of values each, after its field
+/// names.
+QList<QStringList> exportedRecords(const QString& database)
+{
+    QList<QStringList> records;
+    for (const QString& record : run("mdb-export", {"-Q", "-d", "\x1f", "-R", "\x1e", database, "Tabelle"})
+                                     .split('\x1e', Qt::SkipEmptyParts))
+        records << record.split('\x1f');
+    return records;
+}
+
+TEST(SearchReader, ReadsTablesWhoseColumnsChangedAfterTheirRecordsWereWrittenAsMdbExportDoes)
+{
+    const QTemporaryDir folder;
+    const QString database = folder.filePath("Suchtabelle.mdb");
+    using Field = sample::FieldDesign;
+    const Field id{"ID", FieldKind::Integer}, old{"ALT", FieldKind::Integer},
+        added{"NEU", FieldKind::Integer}, real{"NR", FieldKind::Real}, yes{"JA", FieldKind::YesNo},
+        name{"NAME"}, first{"VORNAME"}, place{"ORT"}, note{"BEM", FieldKind::Memo};
+    struct History {
+        const char* name;
+        /// In turn, with the records written under each; the last is the table's now.
+        std::vector<Table> designs;
+        QStringList exported; ///< by mdb-export, a record a line
+    };
+    const History histories[] = {
+        {"a number deleted and another added",
+         {{{id, old, name}, {{"1", "7", "Möller"}}}, {{id, name, added}, {{"2", "Fremd", "9"}}}},
+         {"1,Möller,", "2,Fremd,9"}},
+        {"a number deleted, then a text and a number added",
+         {{{id, old, name}, {{"1", "7", "Möller"}}},
+          {{id, name, place, added}, {{"2", "Fremd", "Hier", "9"}}}},
+         {"1,Möller,,", "2,Fremd,Hier,9"}},
+        {"a text deleted and another added",
+         {{{id, first, name}, {{"1", "Hans", "Möller"}}}, {{id, name, place}, {{"2", "Fremd", "Hier"}}}},
+         {"1,Möller,", "2,Fremd,Hier"}},
+        {"a yes or no deleted and a number added",
+         {{{id, yes, name}, {{"1", "ja", "Möller"}}}, {{id, name, added}, {{"2", "Fremd", "9"}}}},
+         {"1,Möller,", "2,Fremd,9"}},
+        {"a number deleted, then a number and a yes or no added",
+         {{{id, old, name}, {{"1", "7", "Möller"}}}, {{id, name, added, yes}, {{"2", "Fremd", "9", "ja"}}}},
+         {"1,Möller,,0", "2,Fremd,9,1"}},
+        {"the first number and the first text deleted, and others added",
+         {{{real, first, id, note}, {{"2.5", "Hans", "1", "Möller"}}},
+          {{id, note, added, place}, {{"2", "Fremd", "9", "Hier"}}}},
+         {"1,Möller,,", "2,Fremd,9,Hier"}},
+        {"all texts deleted",
+         {{{id, first, name}, {{"1", "Hans", "Möller"}}}, {{id, added}, {{"2", "9"}}}},
+         {"1,", "2,9"}},
+        {"all texts deleted, then a number and a text added",
+         {{{id, first, name}, {{"1", "Hans", "Möller"}}}, {{id, added, place}, {{"2", "9", "Hier"}}}},
+         {"1,,", "2,9,Hier"}},
+        {"a number added and deleted again, and another added",
+         {{{id, name}, {{"1", "Möller"}}},
+          {{id, name, old}, {{"2", "Fremd", "7"}}},
+          {{id, name, added}, {{"3", "Dritt", "9"}}}},
+         {"1,Möller,", "2,Fremd,", "3,Dritt,9"}},
+    };
+    for (const auto& [history, designs, exported] : histories) {
+        writeFile(database,
+                  sample::jetDatabase("Tabelle", designs.back(), {designs.begin(), designs.end() - 1}));
+        QList<QStringList> records = exportedRecords(database);
+        const QStringList fields = records.takeFirst();
+        QStringList lines;
+        for (const QStringList& record : records)
+            lines << record.join(',');
+        ASSERT_EQ(lines, exported) << history;
+
+        // The search window shows no yes or no.
+        QStringList shown;
+        for (const Field& field : designs.back().fields)
+            if (field.kind != FieldKind::YesNo)
+                shown << field.name;
+        std::optional<SearchTable> read;
+        ASSERT_EQ(errorOf([&] { read.emplace(database, "Tabelle", shown); }), "") << history;
+        QStringList differing;
+        for (const QStringList& record : records) {
+            for (const QString& field : shown)
+                if (read->value(field).text != record[fields.indexOf(field)])
+                    differing << field + ": " + read->value(field).text + " ≠ " +
+                                     record[fields.indexOf(field)];
+            read->moveNext();
+        }
+        EXPECT_TRUE(read->atEnd()) << history;
+        EXPECT_THAT(differing, IsEmpty()) << history;
+    }
+
+    // But refuses a table where libmdb shows a value for NEU in the first record, which was written before.
+    const std::vector<Table>& replaced = histories[0].designs;
+    QByteArray claimed = sample::jetDatabase("Tabelle", replaced.back(), {replaced.front()});
+    claimed[6 * 4096 - 1] |= 1 << 3; // NEU's null bit: the record ends the first page of records, the sixth
+    const QStringList six{"A", "B", "C", "D", "E", "F"};
+    Table eight{{id, old}, {QStringList{"1", "7"} + six, QStringList{"2", "8"} + six}};
+    Table later{{id}, {QStringList{"3"} + six + QStringList{"9"}}};
+    for (const QString& text : six) {
+        eight.fields.push_back({text});
+        later.fields.push_back({text});
+    }
+    later.fields.push_back(added);
+    const std::pair<const char*, QByteArray> wrong[] = {
+        {"its null bit says that it has one, in the bytes of its text", claimed},
+        {"records of eight columns before, whose null bits have none for NEU: libmdb reads the first's from "
+         "beyond its page",
+         sample::jetDatabase("Tabelle", later, {eight})},
+    };
+    for (const auto& [history, file] : wrong) {
+        writeFile(database, file);
+        EXPECT_NE(exportedRecords(database)[1].last(), "") << history;
+        const QString error = errorOf([&] { SearchTable(database, "Tabelle", {"ID", "NEU"}); });
+        EXPECT_THAT(error, Mentions("beschädigt")) << history;
+    }
+}
+
 TEST(SearchReader, ReadsTheTableOfALargeTownInTheTimeItIsAllowed)
 {
     const Table houses = sample::searchTableOf(sample::inventRegister(sample::drawPlan(20'000).plots));

@@ -202,17 +202,26 @@ std::optional<int> columnsEver(MdbHandle& database, const MdbTableDef& table)
     return mdb_get_int16(database.pg_buf, database.fmt->tab_num_cols_offset - 4);
 }
 
+/// The places among a record's offsets that the table's columns of varying length can have. The header counts
+/// the columns that the table has now, but a column keeps its place when one before it is deleted, and an
+/// added one takes a place after all that the records have: there are at most as many as these and the
+/// deleted columns together.
+int varyingPlaces(const MdbTableDef& table, int columnsEver)
+{
+    return int(table.num_var_cols) + columnsEver - int(table.num_cols);
+}
+
 /// Whether the table's columns agree with its header and with each other: each has a type that libmdb knows,
 /// stored as that type is, and a place in the record of its own. libmdb reads the records as the columns say,
 /// so a single wrong bit there would show one field's values as another's, or as values of another type.
 bool consistent(MdbHandle& database, const MdbTableDef& table)
 {
-    // The header counts the columns of varying length that the table ever had, too.
+    // A column's number counts the deleted columns before it, too.
     const std::optional<int> columns = columnsEver(database, table);
-    if (!columns)
+    if (!columns || *columns < int(table.num_cols))
         return false;
     std::vector<char> nullBitUsed(static_cast<size_t>(*columns));
-    std::vector<char> varyingUsed(table.num_var_cols);
+    std::vector<char> varyingUsed(static_cast<size_t>(varyingPlaces(table, *columns)));
     const auto taken = [](std::vector<char>& places, size_t place) {
         return place >= places.size() || std::exchange(places[place], 1);
     };
@@ -288,8 +297,8 @@ bool pagesListed(MdbHandle& database, unsigned long definitionPage)
 /// Whether the record that lies there on the page read last has the frame of a record of the table, as libmdb
 /// reads one of Jet 4: first the count of its columns, which the table must have had; at its end a null bit
 /// per column, before them the count of its columns of varying length, and before that one offset more than
-/// there are of those, from the record's start: the first after the values of fixed length, each at or after
-/// the one before, and the last, which ends the values, before the offsets.
+/// there are of those, from the record's start: the first after the values of fixed length that libmdb takes,
+/// each at or after the one before, and the last, which ends the values, before the offsets.
 bool framed(MdbHandle& database, const MdbTableDef& table, int columnsEver, Bytes place)
 {
     const auto number = [&](int at) { return mdb_get_int16(database.pg_buf, at); };
@@ -305,14 +314,23 @@ bool framed(MdbHandle& database, const MdbTableDef& table, int columnsEver, Byte
             return false;
         varying = number(place.second - nullBits - 2);
         offsetsStart = size - nullBits - 2 - 2 * (varying + 1);
-        if (varying > columns || varying > int(table.num_var_cols) || offsetsStart < 2)
+        if (varying > columns || varying > varyingPlaces(table, columnsEver) || offsetsStart < 2)
             return false;
     }
-    // libmdb takes the first of the table's fixed columns, as many as the record has.
+    // libmdb reads a column's null bit by its number, and one beyond the record's bits from whatever follows
+    // the record: the record before it on the page, or, past the page, memory that may hold anything.
+    const auto holdsValue = [&](const MdbColumn& column) {
+        const int at = place.second - nullBits + column.col_num / 8;
+        return at >= int(database.fmt->pg_size) || (database.pg_buf[at] >> column.col_num % 8 & 1) != 0;
+    };
+    // libmdb takes the first of the table's fixed columns, as many as the record has, and the bytes of those
+    // that hold a value. A column deleted since the record was written still counts among the record's, and
+    // one added since is null in it.
     int fixedEnd = 2, fixedFound = 0;
     for (guint i = 0; i < table.columns->len; ++i) {
         const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
-        if (column.is_fixed && fixedFound++ < columns - varying && column.col_type != MDB_BOOL)
+        if (column.is_fixed && fixedFound++ < columns - varying && column.col_type != MDB_BOOL &&
+            holdsValue(column))
             fixedEnd = std::max(fixedEnd, 2 + column.fixed_offset + column.col_size);
     }
     if (table.num_var_cols == 0)

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace morvek::sample {
@@ -90,29 +91,80 @@ QByteArray usageMap(int first, qsizetype count)
     return zeros(1) + number(first, 4) + bits.leftJustified(64, '\0');
 }
 
-/// In bytes; 0 for a field of varying length.
+/// In bytes; 0 for a field of varying length, or for a yes or no, which lies in the record's null mask.
 int fixedSize(FieldKind kind)
 {
     return kind == FieldKind::Integer ? 4 : kind == FieldKind::Real ? 8 : 0;
 }
 
-QByteArray encodeRow(const Table& table, const QStringList& values)
+bool isVarying(FieldKind kind)
+{
+    return kind == FieldKind::Text || kind == FieldKind::Memo;
+}
+
+/// A column as the records keep it: its bit in the null mask, its place among the offsets of the values of
+/// varying length, and the offset of its bytes among the fixed ones. Jet hands them out as columns are added,
+/// and takes none of them back when one is deleted, until the file is compacted.
+struct Column {
+    FieldDesign field;
+    int number = 0;
+    int varying = 0;
+    int offset = 0;
+};
+
+const QString& nameOf(const Column& column)
+{
+    return column.field.name;
+}
+
+/// The columns that the table had in any of its designs, in the order in which they were added.
+std::vector<Column> columnsEver(const std::vector<Table>& designs)
+{
+    std::vector<Column> columns;
+    int varying = 0, offset = 0;
+    for (const Table& design : designs)
+        for (const FieldDesign& field : design.fields)
+            if (std::ranges::find(columns, field.name, nameOf) == columns.end()) {
+                columns.push_back({field, int(columns.size()), varying, offset});
+                varying += isVarying(field.kind);
+                offset += fixedSize(field.kind);
+            }
+    return columns;
+}
+
+const Column& columnOf(const std::vector<Column>& columns, const FieldDesign& field)
+{
+    return *std::ranges::find(columns, field.name, nameOf);
+}
+
+/// A record as Jet writes it under `design`, when the table had had the first `had` of the columns: it counts
+/// them all and keeps the places of the deleted ones, null. One of fewer values was written before the first
+/// field that it lacks was added.
+QByteArray encodeRow(const std::vector<Column>& columns, qsizetype had, const Table& design,
+                     const QStringList& values)
 {
     constexpr quint32 InlineMemo = 0x80000000;
-    QByteArray row = number(values.size(), 2);
-    QByteArray present = zeros((values.size() + 7) / 8);
+    const qsizetype count = values.size() < qsizetype(design.fields.size())
+                                ? columnOf(columns, design.fields[size_t(values.size())]).number
+                                : had;
+    QByteArray row = number(count, 2);
+    QByteArray present = zeros((count + 7) / 8);
     QByteArrayList varying;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QString& value = values[i];
+    for (const Column& column : std::span(columns).first(size_t(count))) {
+        // Null where the design has deleted the column.
+        const qsizetype at =
+            std::ranges::find(design.fields, column.field.name, &FieldDesign::name) - design.fields.begin();
+        const QString value = at < values.size() ? values[at] : QString();
+        const int i = column.number;
         present[i / 8] = char(present[i / 8] | !value.isEmpty() << i % 8);
-        const FieldKind kind = table.fields[size_t(i)].kind;
+        const FieldKind kind = column.field.kind;
         if (kind == FieldKind::Integer)
             row += number(value.toInt(), 4);
         else if (kind == FieldKind::Real)
             row += number(std::bit_cast<quint64>(value.toDouble()), 8);
         else if (kind == FieldKind::Memo && !value.isEmpty())
             varying << number(InlineMemo | 2 * value.size(), 4) + zeros(8) + utf16(value);
-        else
+        else if (isVarying(kind))
             varying << utf16(value);
     }
     QByteArray offsets = number(row.size(), 2);
@@ -121,41 +173,54 @@ QByteArray encodeRow(const Table& table, const QStringList& values)
     return row + offsets + number(varying.size(), 2) + present;
 }
 
-QByteArrayList dataPages(int definitionPage, const Table& table)
+/// The records of all designs, the oldest first.
+QByteArrayList dataPages(int definitionPage, const std::vector<Table>& designs)
 {
+    const std::vector<Column> columns = columnsEver(designs);
     QByteArrayList pages, rows;
     qsizetype used = DataPageHeader;
-    for (const QStringList& values : table.rows) {
-        const QByteArray row = encodeRow(table, values);
-        if ((used += row.size() + 2) > PageSize) {
-            pages << dataPage(definitionPage, std::exchange(rows, {}));
-            used = DataPageHeader + row.size() + 2;
+    for (auto design = designs.begin(); design != designs.end(); ++design) {
+        const qsizetype had = qsizetype(columnsEver({designs.begin(), design + 1}).size());
+        for (const QStringList& values : design->rows) {
+            const QByteArray row = encodeRow(columns, had, *design, values);
+            if ((used += row.size() + 2) > PageSize) {
+                pages << dataPage(definitionPage, std::exchange(rows, {}));
+                used = DataPageHeader + row.size() + 2;
+            }
+            rows << row;
         }
-        rows << row;
     }
     return pages << dataPage(definitionPage, rows);
 }
 
-/// `usageRow` is the row of the usage page that lists the table's pages.
-QByteArray definitionPage(const Table& table, char tableType, int usageRow)
+/// Of the last design, with the places that its columns have in the records of all. `usageRow` is the row of
+/// the usage page that lists the table's pages.
+QByteArray definitionPage(const std::vector<Table>& designs, char tableType, int usageRow)
 {
-    constexpr std::array<int, 4> TypeOfKind{0x0A, 0x0C, 0x04, 0x07};
+    constexpr std::array<int, 5> TypeOfKind{0x0A, 0x0C, 0x04, 0x07, 0x01};
     constexpr int Fixed = 1, Nullable = 2, Tag = 0x659, NoPagesRow = 2;
+    const std::vector<Column> ever = columnsEver(designs);
+    const Table& table = designs.back();
     QByteArray columns, names;
-    int index = 0, varying = 0, offset = 0;
+    int index = 0, varying = 0, records = 0;
     for (const FieldDesign& field : table.fields) {
-        const int size = fixedSize(field.kind);
-        columns += number(TypeOfKind[size_t(field.kind)], 1) + number(Tag, 4) + number(index, 2) +
-                   number(varying, 2) + number(index, 2) + number(size ? 0 : 0x409, 4) +
-                   number(size ? Fixed | Nullable : Nullable, 2) + zeros(4) + number(size ? offset : 0, 2) +
-                   number(field.kind == FieldKind::Text ? 510 : size, 2);
+        const Column& column = columnOf(ever, field);
+        const bool varies = isVarying(field.kind);
+        // Its number, which counts the deleted columns, its place among the offsets, and its place now.
+        columns += number(TypeOfKind[size_t(field.kind)], 1) + number(Tag, 4) + number(column.number, 2) +
+                   number(column.varying, 2) + number(index, 2) + number(varies ? 0x409 : 0, 4) +
+                   number(varies ? Nullable : Fixed | Nullable, 2) + zeros(4) +
+                   number(varies ? 0 : column.offset, 2) +
+                   number(field.kind == FieldKind::Text ? 510 : fixedSize(field.kind), 2);
         names += number(2 * field.name.size(), 2) + utf16(field.name);
         ++index;
-        varying += size == 0;
-        offset += size;
+        varying += varies;
     }
-    const QByteArray body = number(Tag, 4) + number(table.rows.size(), 4) + zeros(20) + tableType +
-                            number(index, 2) + number(varying, 2) + number(index, 2) +
+    for (const Table& design : designs)
+        records += int(design.rows.size());
+    // The most columns that a record has, the columns of varying length now, and all columns now.
+    const QByteArray body = number(Tag, 4) + number(records, 4) + zeros(20) + tableType +
+                            number(ever.size(), 2) + number(varying, 2) + number(index, 2) +
                             zeros(8) /* no indexes */ + number(UsagePage << 8 | usageRow, 4) +
                             number(UsagePage << 8 | NoPagesRow, 4) + columns + names + number(0xFFFF, 2);
     const qsizetype length = 12 + body.size();
@@ -164,7 +229,7 @@ QByteArray definitionPage(const Table& table, char tableType, int usageRow)
 
 } // namespace
 
-QByteArray jetDatabase(const QString& tableName, const Table& table)
+QByteArray jetDatabase(const QString& tableName, const Table& table, std::vector<Table> earlier)
 {
     const QString isTable = "1", isSystemObject = QString::number(INT_MIN);
     const Table catalogue{{{"Id", FieldKind::Integer},
@@ -174,11 +239,12 @@ QByteArray jetDatabase(const QString& tableName, const Table& table)
                            {"LvProp", FieldKind::Memo}},
                           {{QString::number(CatalogueDefinition), "MSysObjects", isTable, isSystemObject, ""},
                            {QString::number(TableDefinition), tableName, isTable, "0", ""}}};
-    const QByteArrayList rows = dataPages(TableDefinition, table);
+    earlier.push_back(table);
+    const QByteArrayList rows = dataPages(TableDefinition, earlier);
     return headerPage() +
            dataPage(0, {usageMap(CatalogueRows, 1), usageMap(FirstTableRows, rows.size()), usageMap(0, 0)}) +
-           definitionPage(catalogue, 'S', 0) + dataPages(CatalogueDefinition, catalogue).join() +
-           definitionPage(table, 'N', 1) + rows.join();
+           definitionPage({catalogue}, 'S', 0) + dataPages(CatalogueDefinition, {catalogue}).join() +
+           definitionPage(earlier, 'N', 1) + rows.join();
 }
 
 } // namespace morvek::sample

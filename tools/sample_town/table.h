@@ -6,7 +6,8 @@
 
 namespace morvek::sample {
 
-enum class FieldKind { Text, Memo, Integer, Real };
+/// A yes or no is only written into a Jet database; any value but the empty text is a yes.
+enum class FieldKind { Text, Memo, Integer, Real, YesNo };
 
 struct FieldDesign {
     QString name;
