@@ -46,6 +46,8 @@ public:
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+            m_answered = false; // the input has ended
         if (!isInput(*event) || !inSetUp(receiver))
             return false;
         if (m_failure)
@@ -54,7 +56,8 @@ private:
             return false;
         try {
             Printer::expectAnswer();
-            // What the same input delivers next, to the receiver's parents or as its shortcut, asks nothing.
+            // What the same input delivers next, to the receiver's parents or as its shortcut, asks nothing;
+            // a wheel step has no release that ends it.
             m_answered = true;
             QMetaObject::invokeMethod(
                 this, [this] { m_answered = false; }, Qt::QueuedConnection);
@@ -174,7 +177,7 @@ private:
     }
 
     QDialog& m_setUp;
-    bool m_answered = false; ///< for the input under way, until the event loop turns
+    bool m_answered = false; ///< for the input under way, until it ends or the event loop turns
     std::optional<Error> m_failure;
 };
 
