@@ -121,14 +121,15 @@ public:
         QFile::remove(socket);
         m_cupsd.start("/usr/sbin/cupsd", {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s",
                                           m_folder.filePath("cups-files.conf")});
-        // Its socket is there before it listens on it.
-        const auto listening = [&] {
+        // Its socket is there before it listens on it, and it listens before it has read its printers.
+        const auto answering = [&] {
             http_t* const http = httpConnect2(QFile::encodeName(socket), ippPort(), nullptr, AF_UNSPEC,
                                               HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+            ippDelete(http ? cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/") : nullptr);
             httpClose(http);
-            return http != nullptr;
+            return http && cupsLastError() == IPP_STATUS_OK;
         };
-        if (!QTest::qWaitFor(listening, 60'000))
+        if (!QTest::qWaitFor(answering, 60'000))
             throw std::runtime_error("cupsd has not started");
     }
 
@@ -179,7 +180,15 @@ public:
     }
 
     /// As if it hung.
-    void pause() { kill(pid_t(m_cupsd.processId()), SIGSTOP); }
+    void pause()
+    {
+        kill(pid_t(m_cupsd.processId()), SIGSTOP);
+        // The signal is sent, not yet obeyed.
+        const QString status = QString("/proc/%1/stat").arg(m_cupsd.processId());
+        if (!QTest::qWaitFor([&] { return QString(readFile(status)).section(") ", 1).startsWith('T'); },
+                             10'000))
+            throw std::runtime_error("cupsd has not stopped");
+    }
     void resume() { kill(pid_t(m_cupsd.processId()), SIGCONT); }
 
     void removePrinter()
