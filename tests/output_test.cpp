@@ -266,6 +266,18 @@ private:
     rlimit m_before;
 };
 
+/// A manual in large red letters.
+constexpr auto RedHelp = R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})";
+
+/// A manual of three pages, which begin with "Absatz 1", "Absatz 51" and "Absatz 101".
+QByteArray threePagesOfHelp()
+{
+    QString text = R"({\rtf1\ansi )";
+    for (int paragraph = 1; paragraph <= 150; ++paragraph)
+        text += QString(R"(Absatz %1\par )").arg(paragraph);
+    return (text + "}").toUtf8();
+}
+
 /// Those that are not grey.
 int colouredPixelsOf(const QImage& picture)
 {
@@ -783,7 +795,7 @@ TEST_F(Output, PrinterGetsHelpMapAndWindowImagesOneAfterTheOther)
 TEST_F(Output, HelpPrintsInColourOnAPrinterThatPrintsInGreyUnlessAsked)
 {
     const PrintServer server(true, GreyByDefault);
-    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})");
+    writeFile(folder.filePath("Hilfe.rtf"), RedHelp);
     printHelp(Qt::Key_Return);
     EXPECT_THAT(user.messages(), IsEmpty());
     const QStringList jobs = server.jobs();
@@ -1005,7 +1017,7 @@ TEST_F(Output, TheSetUpOpensOnThePaperLastChosenOnItAndPrintsOnIt)
 
 TEST_F(Output, GreyChosenInTheSetUpDialogIsGreyInEveryPrintFile)
 {
-    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})");
+    writeFile(folder.filePath("Hilfe.rtf"), RedHelp);
     user.expectModal([&](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
         dialog.findChild<QRadioButton*>("grayscale")->setChecked(true);
@@ -1049,7 +1061,7 @@ QWidget& labelOf(QDialog& dialog, const QString& text)
 TEST_F(Output, APdfFileKeepsTheColourModeLastChosenForOneWhateverThePrintersPrintedBetween)
 {
     const PrintServer server(true, GreyByDefault, {{"Grau", greyOnly()}});
-    writeFile(folder.filePath("Hilfe.rtf"), R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs96\b Rot})");
+    writeFile(folder.filePath("Hilfe.rtf"), RedHelp);
     const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
     const auto onFile = [&](QDialog& dialog) {
         auto& printers = *dialog.findChild<QComboBox*>("printers");
@@ -1145,10 +1157,7 @@ QStringList pagesOf(const QString& pdf)
 
 TEST_F(Output, APdfFileOrAPrinterGetsThePagesCopiesAndOrderThatTheSetUpChose)
 {
-    QString text = R"({\rtf1\ansi )";
-    for (int paragraph = 1; paragraph <= 150; ++paragraph)
-        text += QString(R"(Absatz %1\par )").arg(paragraph);
-    writeFile(folder.filePath("Hilfe.rtf"), (text + "}").toUtf8());
+    writeFile(folder.filePath("Hilfe.rtf"), threePagesOfHelp());
     const auto setUp = [&](const QString& name, const PageChoice& choice) {
         user.expectModal([=, this](QDialog& dialog) {
             auto& printers = *dialog.findChild<QComboBox*>("printers");
@@ -1472,10 +1481,7 @@ TEST_F(Output, ACancelAsksThePrintSystemNothingAndClosesTheSetUpAtOnce)
 
 TEST_F(Output, AListOfPagesThatQtRefusesLeavesTheOneBeforeWhereverTheSetUpCloses)
 {
-    QString text = R"({\rtf1\ansi )";
-    for (int paragraph = 1; paragraph <= 150; ++paragraph)
-        text += QString(R"(Absatz %1\par )").arg(paragraph);
-    writeFile(folder.filePath("Hilfe.rtf"), (text + "}").toUtf8());
+    writeFile(folder.filePath("Hilfe.rtf"), threePagesOfHelp());
     PrintServer server(true, {}, {{"Roh", {}}});
     const auto ok = [&](QDialog& dialog) {
         QWidget& button = buttonOf(dialog, QDialogButtonBox::AcceptRole);
