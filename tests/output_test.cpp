@@ -1062,13 +1062,12 @@ TEST_F(Output, APdfFileKeepsTheColourModeLastChosenForOneWhateverThePrintersPrin
 {
     const PrintServer server(true, GreyByDefault, {{"Grau", greyOnly()}});
     writeFile(folder.filePath("Hilfe.rtf"), RedHelp);
-    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
     const auto onFile = [&](QDialog& dialog) {
         auto& printers = *dialog.findChild<QComboBox*>("printers");
         printers.setCurrentIndex(printers.findText("In PDF-Datei drucken"));
         dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
         // Einstellungen >>, then the tab that offers the colour mode
-        click(buttonOf(dialog, QDialogButtonBox::ResetRole));
+        user.click(buttonOf(dialog, QDialogButtonBox::ResetRole));
         auto& tabs = *dialog.findChild<QTabWidget*>("tabs");
         const int options = tabs.indexOf(dialog.findChild<QWidget*>("colorMode")->parentWidget());
         user.click(*tabs.tabBar(), tabs.tabBar()->tabRect(options).center());
@@ -1088,7 +1087,7 @@ TEST_F(Output, APdfFileKeepsTheColourModeLastChosenForOneWhateverThePrintersPrin
         user.expectModal([&, fileMode = fileMode](QDialog& dialog) {
             onFile(dialog);
             user.click(fileMode);
-            click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
+            user.click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
         });
         user.click("cmdDrucken");
         expectFilePrinted("chosen");
@@ -1105,7 +1104,7 @@ TEST_F(Output, APdfFileKeepsTheColourModeLastChosenForOneWhateverThePrintersPrin
         user.expectModal([&, fileMode = fileMode](QDialog& dialog) {
             onFile(dialog);
             EXPECT_TRUE(dialog.findChild<QRadioButton*>(fileMode)->isChecked()) << qPrintable(fileMode);
-            click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
+            user.click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
         });
         user.click("cmdDrucken");
         expectFilePrinted("kept");
@@ -1359,7 +1358,6 @@ TEST_F(Output, APrintSystemThatDoesNotAnswerIsReportedWithinSecondsAndGetsNoJob)
 TEST_F(Output, TheSetUpAsksThePrintSystemOnceForEachInputAndNotForWhatIsTyped)
 {
     const PrintServer server;
-    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
     const auto wheel = [](QWidget& control) {
         const QPointF middle = QRectF(control.rect()).center();
         QWheelEvent step(middle, control.mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, {},
@@ -1375,8 +1373,8 @@ TEST_F(Output, TheSetUpAsksThePrintSystemOnceForEachInputAndNotForWhatIsTyped)
             std::function<void()> use;
             qsizetype requests;
         } inputs[] = {
-            {"a click on a button", [&] { click(buttonOf(dialog, QDialogButtonBox::ResetRole)); }, 1},
-            {"a click on a label", [&] { click(labelOf(dialog, "Standort:")); }, 1},
+            {"a click on a button", [&] { user.click(buttonOf(dialog, QDialogButtonBox::ResetRole)); }, 1},
+            {"a click on a label", [&] { user.click(labelOf(dialog, "Standort:")); }, 1},
             {"a wheel step over a label", [&] { wheel(labelOf(dialog, "Standort:")); }, 1},
             {"Space on a check box",
              [&] {
@@ -1412,8 +1410,7 @@ TEST_F(Output, ACancelAsksThePrintSystemNothingAndClosesTheSetUpAtOnce)
         server.pause();
         clock.start();
     };
-    const auto click = [&](QWidget& control) { user.click(control, control.rect().center()); };
-    const auto cancel = [&](QDialog& dialog) { click(buttonOf(dialog, QDialogButtonBox::RejectRole)); };
+    const auto cancel = [&](QDialog& dialog) { user.click(buttonOf(dialog, QDialogButtonBox::RejectRole)); };
     const std::pair<QString, std::function<void(QDialog&)>> inputs[] = {
         {"Abbrechen",
          [&](QDialog& dialog) {
@@ -1444,13 +1441,13 @@ TEST_F(Output, ACancelAsksThePrintSystemNothingAndClosesTheSetUpAtOnce)
                  stopped();
                  cancel(properties);
              });
-             click(*dialog.findChild<QPushButton*>("properties"));
+             user.click(*dialog.findChild<QPushButton*>("properties"));
              server.resume();
              user.expectModal([&](QDialog&) {
                  stopped();
                  user.press(Qt::Key_Escape);
              });
-             click(*dialog.findChild<QPushButton*>("properties"));
+             user.click(*dialog.findChild<QPushButton*>("properties"));
              cancel(dialog);
          }},
         {"Nein auf Qts Frage, dann Abbrechen",
@@ -1460,9 +1457,9 @@ TEST_F(Output, ACancelAsksThePrintSystemNothingAndClosesTheSetUpAtOnce)
              dialog.findChild<QLineEdit*>("filename")->setText(file("druck.pdf"));
              user.expectMessage([&](QMessageBox& question) {
                  stopped();
-                 click(*question.button(QMessageBox::No));
+                 user.click(*question.button(QMessageBox::No));
              });
-             click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
+             user.click(buttonOf(dialog, QDialogButtonBox::AcceptRole));
              EXPECT_TRUE(dialog.isVisible());
              cancel(dialog);
          }},
@@ -1483,10 +1480,7 @@ TEST_F(Output, AListOfPagesThatQtRefusesLeavesTheOneBeforeWhereverTheSetUpCloses
 {
     writeFile(folder.filePath("Hilfe.rtf"), threePagesOfHelp());
     PrintServer server(true, {}, {{"Roh", {}}});
-    const auto ok = [&](QDialog& dialog) {
-        QWidget& button = buttonOf(dialog, QDialogButtonBox::AcceptRole);
-        user.click(button, button.rect().center());
-    };
+    const auto ok = [&](QDialog& dialog) { user.click(buttonOf(dialog, QDialogButtonBox::AcceptRole)); };
     user.expectModal([&](QDialog& dialog) {
         auto& printers = *dialog.findChild<QComboBox*>("printers");
         printers.setCurrentIndex(printers.findText("Roh"));
@@ -1499,8 +1493,7 @@ TEST_F(Output, AListOfPagesThatQtRefusesLeavesTheOneBeforeWhereverTheSetUpCloses
     EXPECT_EQ(pagesOf(server.output("Roh")), QStringList{"Absatz 51"});
 
     user.expectModal([&](QDialog& dialog) {
-        QWidget& options = buttonOf(dialog, QDialogButtonBox::ResetRole);
-        user.click(options, options.rect().center());
+        user.click(buttonOf(dialog, QDialogButtonBox::ResetRole));
         user.click("pagesRadioButton");
         user.fill("pagesLineEdit", "3-1");
         user.expectMessage([&](QMessageBox&) {

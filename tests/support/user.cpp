@@ -72,7 +72,11 @@ QImage User::look(const QString& name)
 
 void User::click(const QString& name)
 {
-    QWidget& control = find(name);
+    click(find(name));
+}
+
+void User::click(QWidget& control)
+{
     QPoint where = control.rect().center();
     if (control.inherits("QCheckBox") || control.inherits("QRadioButton"))
         where.setX(control.isRightToLeft() ? control.width() - 6 : 6);

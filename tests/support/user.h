@@ -31,7 +31,9 @@ public:
     QString text(const QString& name);
     QImage look(const QString& name);
 
+    /// In its middle; a check box or an option button on its box.
     void click(const QString& name);
+    void click(QWidget& control);
     void click(QWidget& control, QPoint where, Qt::KeyboardModifiers keys = {},
                Qt::MouseButton button = Qt::LeftButton);
     void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
