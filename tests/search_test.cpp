@@ -487,6 +487,34 @@ TEST(SearchReader, AnswersAsMdbExportWhateverTheEnvironmentSays)
     }
 }
 
+/// The records of the table `Tabelle` as mdb-export exports them, a list of values each, after its field
+/// names.
+QList<QStringList> exportedRecords(const QString& database)
+{
+    QStringList lines =
+        run("mdb-export", {"-Q", "-d", "\x1f", "-R", "\x1e", database, "Tabelle"}).split('\x1e');
+    lines.removeLast(); // after the last separator
+    QList<QStringList> records;
+    for (const QString& line : lines)
+        records << line.split('\x1f');
+    return records;
+}
+
+/// Where the table read, from its current record on, shows other values of the `shown` fields than the
+/// `records` that mdb-export exported with `fields`.
+QStringList differencesOf(SearchTable& read, const QStringList& shown, const QStringList& fields,
+                          const QList<QStringList>& records)
+{
+    QStringList differing;
+    for (const QStringList& record : records) {
+        for (const QString& field : shown)
+            if (read.value(field).text != record[fields.indexOf(field)])
+                differing << field + ": " + read.value(field).text + " ≠ " + record[fields.indexOf(field)];
+        read.moveNext();
+    }
+    return differing;
+}
+
 TEST(SearchReader, ReadsUnusualTablesAsMdbExportDoes)
 {
     const QTemporaryDir folder;
@@ -507,36 +535,15 @@ TEST(SearchReader, ReadsUnusualTablesAsMdbExportDoes)
     };
     for (const auto& [name, table] : cases) {
         writeFile(database, sample::jetDatabase("Tabelle", table));
-        QStringList exported =
-            run("mdb-export", {"-Q", "-d", "\x1f", "-R", "\x1e", database, "Tabelle"}).split('\x1e');
-        exported.removeLast();
-        const QStringList fields = exported.takeFirst().split('\x1f');
+        QList<QStringList> exported = exportedRecords(database);
+        const QStringList fields = exported.takeFirst();
         ASSERT_EQ(exported.size(), qsizetype(table.rows.size())) << name;
         std::optional<SearchTable> read;
         ASSERT_EQ(errorOf([&] { read.emplace(database, "Tabelle", fields); }), "") << name;
-        QStringList differing;
-        for (const QString& record : exported) {
-            const QStringList values = record.split('\x1f');
-            for (qsizetype field = 0; field < fields.size(); ++field)
-                if (read->value(fields[field]).text != values[field])
-                    differing << fields[field] + ": " + read->value(fields[field]).text + " ≠ " +
-                                     values[field];
-            read->moveNext();
-        }
+        const QStringList differing = differencesOf(*read, fields, fields, exported);
         EXPECT_TRUE(read->atEnd()) << name;
         EXPECT_THAT(differing, IsEmpty()) << name;
     }
-}
-
-/// The records of the table `Tabelle` as mdb-export exports them, a list of values each, after its field
-/// names.
-QList<QStringList> exportedRecords(const QString& database)
-{
-    QList<QStringList> records;
-    for (const QString& record : run("mdb-export", {"-Q", "-d", "\x1f", "-R", "\x1e", database, "Tabelle"})
-                                     .split('\x1e', Qt::SkipEmptyParts))
-        records << record.split('\x1f');
-    return records;
 }
 
 TEST(SearchReader, ReadsTablesWhoseColumnsChangedAfterTheirRecordsWereWrittenAsMdbExportDoes)
@@ -603,14 +610,7 @@ TEST(SearchReader, ReadsTablesWhoseColumnsChangedAfterTheirRecordsWereWrittenAsM
                 shown << field.name;
         std::optional<SearchTable> read;
         ASSERT_EQ(errorOf([&] { read.emplace(database, "Tabelle", shown); }), "") << history;
-        QStringList differing;
-        for (const QStringList& record : records) {
-            for (const QString& field : shown)
-                if (read->value(field).text != record[fields.indexOf(field)])
-                    differing << field + ": " + read->value(field).text + " ≠ " +
-                                     record[fields.indexOf(field)];
-            read->moveNext();
-        }
+        const QStringList differing = differencesOf(*read, shown, fields, records);
         EXPECT_TRUE(read->atEnd()) << history;
         EXPECT_THAT(differing, IsEmpty()) << history;
     }
